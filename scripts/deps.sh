@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (deps.sh build) or building and
+# testing (deps.sh test) needs, and only those that are missing, so a second
+# run costs a few dpkg queries.
+set -euo pipefail
+
+build_packages=(
+  cmake g++ make
+  qt6-base-dev
+  fonts-ipafont-gothic   # the Japanese gothic that stands in for the layout's font
+)
+test_packages=(
+  "${build_packages[@]}"
+  libgtest-dev
+  xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
+)
+
+case "${1:-}" in
+  build) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
