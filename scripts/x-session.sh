@@ -1,0 +1,38 @@
+# Sourced by the scripts that run the game in a private X server (the
+# end-to-end test, the screenshots): starts Xvfb on a free display, starts the
+# program and waits for its window. Everything started is stopped on exit.
+#   x_session_start PROGRAM [ARGS...]   sets DISPLAY and GAME_WINDOW
+
+x_session_cleanup() {
+  # Runs from the EXIT trap, possibly under errexit: nothing here may fail,
+  # or the X server would outlive the script and hold its output open.
+  local pid
+  for pid in ${x_game_pid:-} ${x_server_pid:-}; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ -n "${x_dir:-}" ]; then rm -rf "$x_dir"; fi
+}
+
+x_session_start() {
+  x_dir=$(mktemp -d)
+  trap x_session_cleanup EXIT
+  # -displayfd picks a free display and tells its number once it accepts
+  # clients, so parallel runs never collide and nothing polls.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+  x_server_pid=$!
+  local tries=0
+  until [ -s "$x_dir/display" ]; do
+    ((++tries < 100)) || { echo "Xvfb did not start:"; cat "$x_dir/xvfb.log"; return 1; } >&2
+    sleep 0.05
+  done
+  export DISPLAY=":$(cat "$x_dir/display")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+  "$@" 2>"$x_dir/game.log" &
+  x_game_pid=$!
+  GAME_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1)
+  [ -n "$GAME_WINDOW" ] || { echo "no game window:"; cat "$x_dir/game.log"; return 1; } >&2
+  # Let the first frame be painted before anyone looks at it.
+  sleep 0.5
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ColourBox.h"
+#include "Form1.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <optional>
+
+// One shown window whose alert is counted instead of sounded. Mouse events
+// go in through the window, as the platform delivers them, so they land on
+// whichever control lies at the point and Qt's own grab and propagation
+// decide who gets them.
+struct FormHarness {
+    int beeps = 0;
+    gui::Form1 form{[this] { ++beeps; }};
+
+    FormHarness() { form.show(); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&form); }
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const
+    {
+        T* found = form.findChild<T*>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+    gui::ColourBox* box(const char* array, int index) const
+    {
+        return control<gui::ColourBox>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+    }
+    gui::ColourBox* cell(int i) const { return box("Picture1", i); }
+    gui::ColourBox* swatch(int k) const { return box("Picture2", k); }
+
+    // A point of the control in window coordinates; its centre unless given.
+    QPoint inWindow(const QWidget* w, std::optional<QPoint> at = {}) const
+    {
+        return w->mapTo(&form, at.value_or(w->rect().center()));
+    }
+
+    void click(const QWidget* w, std::optional<QPoint> at = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(form.windowHandle(), button, {}, inWindow(w, at));
+    }
+    void click(const char* name) { click(control(QString::fromUtf8(name))); }
+    void press(const QWidget* w, Qt::MouseButton button, std::optional<QPoint> at = {})
+    {
+        QTest::mousePress(form.windowHandle(), button, {}, inWindow(w, at));
+    }
+    void releaseAt(QPoint windowPoint, Qt::MouseButton button)
+    {
+        QTest::mouseRelease(form.windowHandle(), button, {}, windowPoint);
+    }
+};

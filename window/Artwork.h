@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace gui {
+
+inline constexpr int kArtworkWidth = 95;
+inline constexpr int kArtworkHeight = 134;
+
+// Picture4's picture, 95 x 134 pixels at 24 bits, drawn from the game's own
+// colours: a small board with its two diagonals painted, the palette below it
+// and a band of the six colours.
+QPixmap artwork();
+
+} // namespace gui

@@ -1,0 +1,87 @@
+#include "Controls.h"
+
+#include "Artwork.h"
+#include "ColourBox.h"
+#include "FontBook.h"
+#include "FormLayout.h"
+#include "QtColour.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gui {
+namespace {
+
+void place(QWidget* control, const QString& name, TwipsRect where)
+{
+    control->setObjectName(name);
+    control->setGeometry(pixelRect(where));
+}
+
+// Only the roles a control changes are set; the rest stay the toolkit's.
+void setColours(QWidget* control, QPalette::ColorRole backRole, game::Colour back, QPalette::ColorRole textRole,
+                game::Colour text)
+{
+    if (back.isDefault() && text.isDefault())
+        return;
+    QPalette palette = control->palette();
+    if (!back.isDefault())
+        palette.setColor(backRole, qtColour(back));
+    if (!text.isDefault())
+        palette.setColor(textRole, qtColour(text));
+    control->setPalette(palette);
+}
+
+} // namespace
+
+ColourBox* makeBox(const QString& name, TwipsRect where, game::Colour colour, QWidget* parent)
+{
+    auto* box = new ColourBox(parent);
+    place(box, name, where);
+    box->setColour(colour);
+    return box;
+}
+
+QLabel* makeLabel(const LabelRow& row, FontBook& fonts, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    auto* label = new QLabel(caption, parent);
+    place(label, QString::fromUtf8(row.name), row.place);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | (row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    label->setFont(row.fit == Fit::OneLine ? fonts.fitted(row.font, caption, label->width())
+                                            : fonts.font(row.font));
+    setColours(label, QPalette::Window, row.back, QPalette::WindowText, row.text);
+    label->setAutoFillBackground(!row.back.isDefault());
+    return label;
+}
+
+QLineEdit* makeTextBox(const TextBoxRow& row, FontBook& fonts, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    place(box, QString::fromUtf8(row.name), row.place);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(fonts.font(row.font));
+    return box;
+}
+
+QPushButton* makeButton(const ButtonRow& row, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
+    place(button, QString::fromUtf8(row.name), row.place);
+    setColours(button, QPalette::Button, row.background, QPalette::ButtonText, kDefault);
+    return button;
+}
+
+QLabel* makePicture(QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    place(picture, QString::fromUtf8(kPictureName), kPicturePlace);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(artwork());
+    return picture;
+}
+
+} // namespace gui

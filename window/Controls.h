@@ -1,0 +1,27 @@
+#pragma once
+
+#include "LayoutTypes.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace gui {
+
+class ColourBox;
+class FontBook;
+
+// Builders that turn one row of a layout table into its Qt control, named
+// after the control so that tests and accessibility tools can find it.
+
+ColourBox* makeBox(const QString& name, TwipsRect place, game::Colour colour, QWidget* parent);
+QLabel* makeLabel(const LabelRow& row, FontBook& fonts, QWidget* parent);
+QLineEdit* makeTextBox(const TextBoxRow& row, FontBook& fonts, QWidget* parent);
+QPushButton* makeButton(const ButtonRow& row, QWidget* parent);
+// Picture4 with its picture.
+QLabel* makePicture(QWidget* parent);
+
+} // namespace gui

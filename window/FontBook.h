@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LayoutTypes.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace gui {
+
+// The fonts of the window's texts, each built once and shared by every
+// control that uses it. Every text asks for the design font by name; where it
+// is missing, Qt takes the first installed Japanese gothic of the list that
+// registerSubstitutes() gives it.
+class FontBook {
+public:
+    static constexpr const char* kFamily = "ＭＳ Ｐゴシック";
+
+    FontBook();
+
+    // The shared font of this size and weight.
+    const QFont& font(const TextFont& style);
+    // A font for a caption that must stay on one line of `width` pixels: the
+    // shared font where the caption fits, otherwise that font with its letters
+    // drawn just closer together. The design font's ideographic space is
+    // narrower than the full em the substitutes give it, and the captions
+    // that keep room for a text box with such spaces would otherwise wrap
+    // their last word out of sight.
+    QFont fitted(const TextFont& style, const QString& caption, int width);
+
+    // The families that stand in for the design font, in order of preference.
+    static const QStringList& substitutes();
+
+private:
+    std::vector<std::pair<TextFont, QFont>> fonts_;
+};
+
+} // namespace gui

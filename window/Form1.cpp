@@ -1,0 +1,162 @@
+#include "Form1.h"
+
+#include "ColourBox.h"
+#include "Controls.h"
+#include "FormLayout.h"
+#include "GridLayout.h"
+
+#include "PuzzleBook.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+
+namespace gui {
+namespace {
+
+using Operation = void (*)(game::PuzzleGame&);
+
+// Command1 to Command4, in the order of kButtons.
+constexpr std::array<Operation, kButtons.size()> kButtonOperations = {
+    [](game::PuzzleGame& g) { g.setProblem(); },
+    [](game::PuzzleGame& g) { g.toggleAnswers(); },
+    [](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Up); },
+    [](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Down); },
+};
+
+QString indexedName(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+} // namespace
+
+Form1::Form1(std::function<void()> alert, QWidget* parent)
+    : QWidget(parent), timer_(new QTimer(this)), host_(*timer_, std::move(alert)), game_(host_)
+{
+    build();
+    // Load: the game starts before the window is first shown, so the time box
+    // reads -1:-1:-1 from the first moment on.
+    game_.start();
+    refresh();
+}
+
+void Form1::systemAlert() { QApplication::beep(); }
+
+void Form1::build()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    const QRect client = pixelRect(kFormPlace);
+    setFixedSize(client.size());
+    move(client.topLeft());
+
+    // Timer1 keeps its design interval but is never started here: Load stops
+    // it before any event could come.
+    timer_->setObjectName(QString::fromUtf8(kTimerName));
+    timer_->setInterval(kTimerDesignInterval);
+    connect(timer_, &QTimer::timeout, this, [this] { perform([](game::PuzzleGame& g) { g.tick(); }); });
+
+    // Labels first: every other control that overlaps one is drawn above it.
+    for (const LabelRow& row : kLabels)
+        makeLabel(row, fonts_, this);
+    messageLabel_ = findChild<QLabel*>(QStringLiteral("Label3"), Qt::FindDirectChildrenOnly);
+    // The lines before the cells, so each cell's edge shows over the 15
+    // twips a line overlaps it.
+    for (const BarRow& bar : kBars)
+        makeBox(QString::fromUtf8(bar.name), bar.place, bar.colour, this);
+    buildGrid();
+    buildPalette();
+    makePicture(this);
+    buildTextBoxes();
+    buildButtons();
+}
+
+void Form1::buildGrid()
+{
+    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        cells_[at] = makeBox(indexedName("Picture1", i), cellPlace(i), kDefault, this);
+        cells_[at]->setSunken(true);
+        answers_[at] = makeBox(indexedName("Picture3", i), kAnswerPlace, kDefault, cells_[at]);
+        connect(cells_[at], &ColourBox::clicked, this,
+                [this, i] { perform([i](game::PuzzleGame& g) { g.clickCell(i); }); });
+    }
+    for (const StripRow& strip : kStrips)
+        makeBox(QString::fromUtf8(strip.name), strip.place, kDefault, cells_[static_cast<std::size_t>(strip.cell)]);
+}
+
+void Form1::buildPalette()
+{
+    for (const SwatchRow& row : kSwatches) {
+        const auto k = static_cast<game::PaletteIndex>(row.index);
+        const bool isSelected = k == game::kSelectedSwatch;
+        ColourBox* box = makeBox(QString::fromUtf8(row.name), row.place,
+                                 isSelected ? kDefault : game::paletteColour(k), this);
+        if (isSelected)
+            selected_ = box;
+        connect(box, &ColourBox::pressed, this, [this, k] { perform([k](game::PuzzleGame& g) { g.pressSwatch(k); }); });
+        connect(box, &ColourBox::clicked, this, [this] { perform([](game::PuzzleGame& g) { g.clickSwatch(); }); });
+    }
+}
+
+void Form1::buildTextBoxes()
+{
+    // Typing goes straight into the game's copy of the text; the box already
+    // shows it, so it counts as shown and the next refresh leaves the box and
+    // its cursor alone.
+    const auto wire = [this](const TextBoxRow& row, std::string ShownTexts::*shown,
+                             void (game::PuzzleGame::*edit)(std::string)) {
+        QLineEdit* box = makeTextBox(row, fonts_, this);
+        connect(box, &QLineEdit::textEdited, this, [this, shown, edit](const QString& text) {
+            shown_.*shown = text.toStdString();
+            (game_.*edit)(shown_.*shown);
+        });
+        return box;
+    };
+    problemNumberBox_ = wire(kTextBoxes[0], &ShownTexts::problemNumber, &game::PuzzleGame::editProblemNumberText);
+    missBox_ = wire(kTextBoxes[1], &ShownTexts::misses, &game::PuzzleGame::editMissText);
+    timeBox_ = wire(kTextBoxes[2], &ShownTexts::time, &game::PuzzleGame::editTimeBoxText);
+}
+
+void Form1::buildButtons()
+{
+    for (std::size_t b = 0; b < kButtons.size(); ++b) {
+        QPushButton* button = makeButton(kButtons[b], this);
+        connect(button, &QPushButton::clicked, this, [this, operation = kButtonOperations[b]] { perform(operation); });
+    }
+}
+
+void Form1::refresh()
+{
+    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        cells_[at]->setColour(game_.cellColour(i));
+        answers_[at]->setColour(game_.answerColour(i));
+        const bool visible = game_.answerVisible(i);
+        if (answers_[at]->isHidden() == visible)
+            answers_[at]->setVisible(visible);
+    }
+    selected_->setColour(game_.selectedColour());
+    showText(problemNumberBox_, shown_.problemNumber, game_.problemNumberText());
+    showText(missBox_, shown_.misses, game_.missText());
+    showText(timeBox_, shown_.time, game_.timeBoxText());
+    if (shown_.message != game_.messageText()) {
+        shown_.message = game_.messageText();
+        messageLabel_->setText(QString::fromStdString(shown_.message));
+    }
+}
+
+void Form1::showText(QLineEdit* box, std::string& shown, const std::string& text)
+{
+    if (shown == text)
+        return;
+    shown = text;
+    box->setText(QString::fromStdString(text));
+}
+
+} // namespace gui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "FontBook.h"
+#include "WindowHost.h"
+
+#include "Grid.h"
+#include "PuzzleGame.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace gui {
+
+class ColourBox;
+
+// The game's one window. It builds its controls from the layout tables, owns
+// the game, turns each control's event into one game operation and then
+// shows what that operation changed. No rule of the game is decided here.
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `alert` sounds the system alert for the game; the application's beep
+    // unless a caller wants to hear it some other way.
+    explicit Form1(std::function<void()> alert = &Form1::systemAlert, QWidget* parent = nullptr);
+
+    // The game, for reading only: the window is the one that drives it.
+    const game::PuzzleGame& game() const { return game_; }
+
+private:
+    static void systemAlert();
+
+    void build();
+    void buildGrid();
+    void buildPalette();
+    void buildTextBoxes();
+    void buildButtons();
+
+    // Runs one game operation, then brings the controls up to date.
+    template <typename Operation>
+    void perform(Operation operation)
+    {
+        operation(game_);
+        refresh();
+    }
+    // Touches only the controls whose field differs from what they show.
+    void refresh();
+    static void showText(QLineEdit* box, std::string& shown, const std::string& text);
+
+    FontBook fonts_;
+    QTimer* timer_;
+    WindowHost host_;
+    game::PuzzleGame game_;
+
+    std::array<ColourBox*, game::kCellCount> cells_{};
+    std::array<ColourBox*, game::kCellCount> answers_{};
+    ColourBox* selected_ = nullptr;
+    QLineEdit* problemNumberBox_ = nullptr;
+    QLineEdit* missBox_ = nullptr;
+    QLineEdit* timeBox_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
+
+    // The texts the boxes and the message label were last given; a box the
+    // player typed into shows what was typed.
+    struct ShownTexts {
+        std::string problemNumber;
+        std::string misses;
+        std::string time;
+        std::string message;
+    } shown_;
+};
+
+} // namespace gui
