@@ -1,0 +1,68 @@
+# Install rules and the Debian package for the game.
+#
+# Included from the top-level CMakeLists.txt once the `novelion` executable
+# exists.  Everything lands where a desktop looks for it: the program in
+# bin/, the desktop entry in share/applications, the icon in the hicolor
+# theme and the AppStream metainfo in share/metainfo, all named after the
+# application id so that the three files find each other.
+#
+# Include it after the target is defined: without the program there is
+# nothing worth installing, so the rules and the package are left out.
+
+if(NOT TARGET novelion)
+  message(STATUS "Packaging: no novelion target yet, so no install rules or package")
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+set(NOVELION_APP_ID jp.example.novelion)
+set(NOVELION_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+set(NOVELION_ICON_SIZES 48 64 128 256)
+
+install(TARGETS novelion RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${NOVELION_DATA_DIR}/${NOVELION_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${NOVELION_DATA_DIR}/${NOVELION_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icons are checked in (data/icons/make-icons.sh remakes them), so the
+# build needs no SVG renderer.
+install(FILES ${NOVELION_DATA_DIR}/icons/hicolor/scalable/apps/${NOVELION_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS NOVELION_ICON_SIZES)
+  install(FILES ${NOVELION_DATA_DIR}/icons/hicolor/${size}x${size}/apps/${NOVELION_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# --- Debian package -------------------------------------------------------
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME novelion)
+set(CPACK_PACKAGE_VENDOR "Novelion developers")
+set(CPACK_PACKAGE_CONTACT "Novelion developers <novelion@example.jp>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour placement puzzle on a 6 x 6 grid")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Fill a 6 x 6 grid with six colours so that every row, every column and
+both main diagonals hold each colour exactly once.  Ten problems are built
+in; wrong placements are counted as misses, up to ten, and a clock times
+each attempt.  The interface is in Japanese.")
+# A package is installed system-wide, whatever prefix the build tree was
+# configured with for `cmake --install`.
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.jp/novelion/")
+# dpkg-shlibdeps (from dpkg-dev) reads the libraries the program links,
+# the Qt 6 runtime among them, and adds them with their minimum versions.
+# The font is no link dependency: Qt finds it through fontconfig when it
+# draws the Japanese texts, so it is named here by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+
+include(CPack)
