@@ -13,7 +13,7 @@ test_packages=(
   "${build_packages[@]}"
   libgtest-dev
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
-  desktop-file-utils appstream dpkg-dev      # validating and building the package
+  desktop-file-utils appstream dpkg-dev file # validating and building the package
 )
 
 case "${1:-}" in
