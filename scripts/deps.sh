@@ -12,6 +12,7 @@ build_packages=(
 test_packages=(
   "${build_packages[@]}"
   libgtest-dev
+  qt6-base-private-dev   # switching accessibility on in the window tests, as a screen reader does
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
   desktop-file-utils appstream dpkg-dev file # validating and building the package
 )

@@ -2,6 +2,7 @@
 # end-to-end test, the screenshots): starts Xvfb on a free display, starts the
 # program and waits for its window. Everything started is stopped on exit.
 #   x_session_start PROGRAM [ARGS...]   sets DISPLAY and GAME_WINDOW
+# X_SCREEN sets the screen's size and depth (1280x1024x24 by default).
 
 x_session_cleanup() {
   # Runs from the EXIT trap, possibly under errexit: nothing here may fail,
@@ -19,7 +20,7 @@ x_session_start() {
   trap x_session_cleanup EXIT
   # -displayfd picks a free display and tells its number once it accepts
   # clients, so parallel runs never collide and nothing polls.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
   x_server_pid=$!
   local tries=0
   until [ -s "$x_dir/display" ]; do

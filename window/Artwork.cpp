@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 namespace gui {
 namespace {
 
@@ -56,16 +58,23 @@ void drawBand(QPainter& p, int top, int height)
         const int to = kMargin + inner * (k + 1) / game::kPaletteSize;
         p.fillRect(from, top, to - from, height, swatch(k));
     }
-    p.setPen(qtColour(kFrame));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(kMargin, top, inner - 1, height - 1);
+    // The outline as four filled strips, not a pen: a scaled one-pixel pen
+    // would straddle the pixels it should cover.
+    const QColor frame = qtColour(kFrame);
+    p.fillRect(kMargin, top, inner, 1, frame);
+    p.fillRect(kMargin, top + height - 1, inner, 1, frame);
+    p.fillRect(kMargin, top + 1, 1, height - 2, frame);
+    p.fillRect(kMargin + inner - 1, top + 1, 1, height - 2, frame);
 }
 
 } // namespace
 
-QPixmap artwork()
+QPixmap artwork(qreal devicePixelRatio)
 {
-    QImage image(kArtworkWidth, kArtworkHeight, QImage::Format_RGB888);
+    const QSize devicePixels(static_cast<int>(std::ceil(kArtworkWidth * devicePixelRatio)),
+                             static_cast<int>(std::ceil(kArtworkHeight * devicePixelRatio)));
+    QImage image(devicePixels, QImage::Format_RGB888);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(qtColour(kHighlight));
     QPainter p(&image);
     drawBoard(p);

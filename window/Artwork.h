@@ -9,7 +9,9 @@ inline constexpr int kArtworkHeight = 134;
 
 // Picture4's picture, 95 x 134 pixels at 24 bits, drawn from the game's own
 // colours: a small board with its two diagonals painted, the palette below it
-// and a band of the six colours.
-QPixmap artwork();
+// and a band of the six colours. It is drawn at `devicePixelRatio` device
+// pixels to the pixel, so a high-DPI screen shows it sharp instead of
+// enlarging the small picture.
+QPixmap artwork(qreal devicePixelRatio = 1);
 
 } // namespace gui

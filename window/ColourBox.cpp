@@ -13,12 +13,13 @@ ColourBox::ColourBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ColourBox::setColour(game::Colour colour)
+bool ColourBox::setColour(game::Colour colour)
 {
     if (colour == colour_)
-        return;
+        return false;
     colour_ = colour;
     update();
+    return true;
 }
 
 void ColourBox::paintEvent(QPaintEvent* event)
@@ -28,13 +29,19 @@ void ColourBox::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), fill);
     if (!sunken_)
         return;
-    const QRect r = rect();
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
-    painter.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
+    // The edge is filled as one-pixel rectangles rather than drawn as lines:
+    // a line one pixel wide is centred on the grid line between pixels, so
+    // under high-DPI scaling it covers half of the pixel it should fill and
+    // half of its neighbour, while a rectangle covers exactly the device
+    // pixels of its logical pixel.
+    const int w = width();
+    const int h = height();
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    painter.fillRect(0, 0, w, 1, dark);
+    painter.fillRect(0, 1, 1, h - 1, dark);
+    painter.fillRect(1, h - 1, w - 1, 1, light);
+    painter.fillRect(w - 1, 1, 1, h - 2, light);
 }
 
 // A second press in quick succession arrives as a double click, which QWidget

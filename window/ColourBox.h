@@ -24,9 +24,9 @@ public:
     void setSunken(bool sunken) { sunken_ = sunken; }
 
     game::Colour colour() const { return colour_; }
-    // Repaints only when the colour really changes. The default colour is
-    // drawn with the palette's window colour.
-    void setColour(game::Colour colour);
+    // Repaints only when the colour really changes, and says whether it did.
+    // The default colour is drawn with the palette's window colour.
+    bool setColour(game::Colour colour);
 
 signals:
     // Any mouse button went down over the box.

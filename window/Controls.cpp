@@ -51,8 +51,8 @@ QLabel* makeLabel(const LabelRow& row, FontBook& fonts, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | (row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    label->setFont(row.fit == Fit::OneLine ? fonts.fitted(row.font, caption, label->width())
-                                            : fonts.font(row.font));
+    label->setFont(row.fit == Fit::Wrap ? fonts.font(row.font)
+                                         : fonts.fitted(row.font, caption, label->width(), static_cast<int>(row.fit)));
     setColours(label, QPalette::Window, row.back, QPalette::WindowText, row.text);
     label->setAutoFillBackground(!row.back.isDefault());
     return label;
@@ -80,7 +80,8 @@ QLabel* makePicture(QWidget* parent)
     auto* picture = new QLabel(parent);
     place(picture, QString::fromUtf8(kPictureName), kPicturePlace);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(artwork());
+    // Drawn for the screen the window opens on.
+    picture->setPixmap(artwork(picture->devicePixelRatioF()));
     return picture;
 }
 

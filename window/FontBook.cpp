@@ -1,6 +1,7 @@
 #include "FontBook.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -10,6 +11,28 @@ namespace {
 // Letter spacing is kept to quarter pixels, rounded towards tighter, so the
 // fitted caption never ends a fraction beyond its box.
 constexpr double kSpacingStep = 0.25;
+// A wrapped caption is closed up no further than this per letter: past it
+// the letters begin to touch, and a caption that needs more is better left
+// to wrap.
+constexpr double kTightestSpacing = -1.5;
+
+// The lines `text` takes when wrapped at word breaks in `width` pixels, as a
+// word-wrapping label lays it out.
+int wrappedLineCount(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
 
 } // namespace
 
@@ -46,14 +69,27 @@ const QFont& FontBook::font(const TextFont& style)
     return fonts_.emplace_back(style, font).second;
 }
 
-QFont FontBook::fitted(const TextFont& style, const QString& caption, int width)
+QFont FontBook::fitted(const TextFont& style, const QString& caption, int width, int lines)
 {
     QFont font = this->font(style);
-    const double natural = QFontMetricsF(font).horizontalAdvance(caption);
-    if (natural <= width || caption.isEmpty())
+    if (caption.isEmpty())
         return font;
-    const double perLetter = (width - natural) / static_cast<double>(caption.size());
-    font.setLetterSpacing(QFont::AbsoluteSpacing, std::floor(perLetter / kSpacingStep) * kSpacingStep);
+    if (lines == 1) {
+        // On one line the shortfall is shared out evenly among the letters.
+        const double natural = QFontMetricsF(font).horizontalAdvance(caption);
+        if (natural <= width)
+            return font;
+        const double perLetter = (width - natural) / static_cast<double>(caption.size());
+        font.setLetterSpacing(QFont::AbsoluteSpacing, std::floor(perLetter / kSpacingStep) * kSpacingStep);
+        return font;
+    }
+    // Wrapped, the breaks move as the letters close up, so the spacing is
+    // found by trying, a step at a time; the first step is usually enough.
+    double spacing = 0;
+    while (wrappedLineCount(caption, font, width) > lines && spacing > kTightestSpacing) {
+        spacing -= kSpacingStep;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
     return font;
 }
 

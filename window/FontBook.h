@@ -23,13 +23,15 @@ public:
 
     // The shared font of this size and weight.
     const QFont& font(const TextFont& style);
-    // A font for a caption that must stay on one line of `width` pixels: the
-    // shared font where the caption fits, otherwise that font with its letters
-    // drawn just closer together. The design font's ideographic space is
-    // narrower than the full em the substitutes give it, and the captions
-    // that keep room for a text box with such spaces would otherwise wrap
-    // their last word out of sight.
-    QFont fitted(const TextFont& style, const QString& caption, int width);
+    // A font for a caption that must take no more than `lines` lines of
+    // `width` pixels, wrapped at word breaks: the shared font where the
+    // caption fits, otherwise that font with its letters drawn just closer
+    // together. The design font's ideographic space is narrower than the
+    // full em the substitutes give it, and a substitute's letters may run a
+    // little wider, so the captions that keep room for a text box with such
+    // spaces would otherwise wrap their last word out of sight, and Label6's
+    // rule sentence would spill its last two characters onto a third line.
+    QFont fitted(const TextFont& style, const QString& caption, int width, int lines);
 
     // The families that stand in for the design font, in order of preference.
     static const QStringList& substitutes();

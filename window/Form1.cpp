@@ -74,6 +74,7 @@ void Form1::build()
     makePicture(this);
     buildTextBoxes();
     buildButtons();
+    narration_.emplace(*this, cells_, *selected_);
 }
 
 void Form1::buildGrid()
@@ -135,13 +136,15 @@ void Form1::refresh()
 {
     for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        cells_[at]->setColour(game_.cellColour(i));
+        if (cells_[at]->setColour(game_.cellColour(i)))
+            narration_->cellChanged(i);
         answers_[at]->setColour(game_.answerColour(i));
         const bool visible = game_.answerVisible(i);
         if (answers_[at]->isHidden() == visible)
             answers_[at]->setVisible(visible);
     }
-    selected_->setColour(game_.selectedColour());
+    if (selected_->setColour(game_.selectedColour()))
+        narration_->selectedChanged();
     showText(problemNumberBox_, shown_.problemNumber, game_.problemNumberText());
     showText(missBox_, shown_.misses, game_.missText());
     showText(timeBox_, shown_.time, game_.timeBoxText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FontBook.h"
+#include "Narration.h"
 #include "WindowHost.h"
 
 #include "Grid.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -66,6 +68,8 @@ private:
     QLineEdit* missBox_ = nullptr;
     QLineEdit* timeBox_ = nullptr;
     QLabel* messageLabel_ = nullptr;
+    // Built last, once the controls it names exist.
+    std::optional<Narration> narration_;
 
     // The texts the boxes and the message label were last given; a box the
     // player typed into shows what was typed.

@@ -72,7 +72,7 @@ inline constexpr std::array<LabelRow, 13> kLabels = {{
     {"Label8", {1320, 7200, 6975, 375}, "tovaniギャラリー　パズルコーナー",
      Align::Centre, kMustard, kGreen, plain(18)},
     {"Label6", {240, 7680, 8775, 975}, kTitleAndRule,
-     Align::Left, kPaleGreen, kSlateBlue, bold(14.25)},
+     Align::Left, kPaleGreen, kSlateBlue, bold(14.25), Fit::TwoLines},
     {"Label12", {240, 8640, 2655, 255}, "ご意見ご感想はこちらまで",
      Align::Left, kDefault, kOrange, plain(11.25)},
     {"Label11", {1800, 8880, 7095, 375}, "https://www.example.jp/gallery/    メール puzzle@example.jp",

@@ -67,10 +67,12 @@ struct ButtonRow {
 };
 
 // What a label does with a caption wider than its box: wrap at word breaks,
-// or (for the captions that leave room for a text box with ideographic
-// spaces) stay on one line, tightened when the font on hand runs wider than
-// the design font.
-enum class Fit { Wrap, OneLine };
+// or keep to the number of lines its layout was made for, tightened when the
+// font on hand runs wider than the design font. One line is for the captions
+// that leave room for a text box with ideographic spaces; two for the title
+// and rule, whose sentence must fill its own second line. The value of a
+// fit is its number of lines.
+enum class Fit { Wrap = 0, OneLine = 1, TwoLines = 2 };
 
 struct LabelRow {
     const char* name;

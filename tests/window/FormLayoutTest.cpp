@@ -3,6 +3,7 @@
 
 #include "FontBook.h"
 #include "FormHarness.h"
+#include "TextLines.h"
 
 #include "PuzzleGame.h"
 
@@ -18,24 +19,6 @@
 namespace {
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-
-// A caption wrapped the way a word-wrapping label wraps it.
-std::unique_ptr<QTextLayout> wrapped(const QString& text, const QFont& font, qreal width)
-{
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout->endLayout();
-    return layout;
-}
 
 } // namespace
 
@@ -187,8 +170,9 @@ private slots:
     }
 
     // Label6's runs of spaces fill its first line: the title stands alone
-    // there and the rule sentence starts the second line.
-    void ruleSentenceStartsTheSecondLine()
+    // there, and the rule sentence fills the second line to its end, even in
+    // a font a little wider than the design font.
+    void ruleSentenceHasTheSecondLine()
     {
         const QLabel* l = label(QStringLiteral("Label6"));
         const QString caption = l->text();
@@ -196,7 +180,7 @@ private slots:
         QVERIFY(sentence > 0);
 
         const auto layout = wrapped(caption, l->font(), l->contentsRect().width());
-        QVERIFY(layout->lineCount() >= 2);
+        QCOMPARE(layout->lineCount(), 2);
         QCOMPARE(layout->lineAt(1).textStart(), sentence);
     }
 

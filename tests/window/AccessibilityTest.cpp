@@ -1,0 +1,181 @@
+// The window as a screen reader meets it: the names and states it reads
+// through QAccessible, and the announcements that let it follow the game,
+// after real clicks.
+
+#include "FormHarness.h"
+
+#include <QAccessible>
+
+// Qt switches accessibility on only when the platform says an assistive
+// technology listens; Qt's own accessibility tests switch it through the
+// platform integration in the same way.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Announcement {
+    QObject* object;
+    QAccessible::Event type;
+};
+
+std::vector<Announcement>& announcements()
+{
+    static std::vector<Announcement> heard;
+    return heard;
+}
+
+// Stands in for the platform's bridge to assistive technology, which Qt
+// passes each announcement to while accessibility is on.
+void hear(QAccessibleEvent* event) { announcements().push_back({event->object(), event->type()}); }
+
+void switchAccessibilityOn() { QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true); }
+
+QString spoken(QWidget* control, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(text) : QStringLiteral("(no interface)");
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormHarness> h;
+
+    QString description(int cell) const { return spoken(h->cell(cell), QAccessible::Description); }
+    QString selectedName() const { return spoken(h->swatch(9), QAccessible::Name); }
+
+    // How often `type` was announced for `object`; any object when null.
+    static long long heard(const QObject* object, QAccessible::Event type)
+    {
+        return std::count_if(announcements().begin(), announcements().end(), [&](const Announcement& a) {
+            return a.type == type && (!object || a.object == object);
+        });
+    }
+
+private slots:
+    // Without a screen reader the window keeps no accessible texts, which
+    // would cost start-up time; when one starts listening it gets them all.
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(hear);
+        QVERIFY(!QAccessible::isActive());
+        FormHarness quiet;
+        QVERIFY(quiet.cell(14)->accessibleName().isEmpty());
+        QVERIFY(quiet.cell(14)->accessibleDescription().isEmpty());
+        QVERIFY(quiet.swatch(9)->accessibleName().isEmpty());
+
+        switchAccessibilityOn();
+        QVERIFY(QAccessible::isActive());
+        QCOMPARE(spoken(quiet.cell(14), QAccessible::Name), QStringLiteral("3行3列"));
+        QCOMPARE(spoken(quiet.cell(14), QAccessible::Description), QStringLiteral("問題未設定"));
+        QCOMPARE(spoken(quiet.swatch(9), QAccessible::Name), QStringLiteral("選択色 黄"));
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+    void init()
+    {
+        h = std::make_unique<FormHarness>();
+        QVERIFY(h->exposed());
+        announcements().clear();
+    }
+    void cleanup() { h.reset(); }
+
+    void controlsHaveJapaneseNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        // Rows first, then columns, both from 1.
+        QTest::newRow("first cell") << "Picture1(0)" << QStringLiteral("1行1列");
+        QTest::newRow("end of the first row") << "Picture1(5)" << QStringLiteral("1行6列");
+        QTest::newRow("cell 14") << "Picture1(14)" << QStringLiteral("3行3列");
+        QTest::newRow("start of the last row") << "Picture1(30)" << QStringLiteral("6行1列");
+        QTest::newRow("last cell") << "Picture1(35)" << QStringLiteral("6行6列");
+        const char* colours[] = {"赤", "青", "黄", "緑", "橙", "紫"};
+        for (int k = 0; k < 6; ++k)
+            QTest::addRow("swatch %d", k) << QStringLiteral("Picture2(%1)").arg(k) << QString::fromUtf8(colours[k]);
+        QTest::newRow("selected colour") << "Picture2(9)" << QStringLiteral("選択色 黄");
+        QTest::newRow("problem number") << "Text1" << QStringLiteral("問題番号");
+        QTest::newRow("misses") << "Text2" << QStringLiteral("お手つき回数");
+        QTest::newRow("time") << "Text3" << QStringLiteral("時間");
+        QTest::newRow("set problem") << "Command1" << QStringLiteral("問題セット");
+        QTest::newRow("show answer") << "Command2" << QStringLiteral("解答を見る");
+        QTest::newRow("number up") << "Command3" << QStringLiteral("問題番号を上げる");
+        QTest::newRow("number down") << "Command4" << QStringLiteral("問題番号を下げる");
+    }
+    void controlsHaveJapaneseNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QCOMPARE(spoken(h->control(control), QAccessible::Name), name);
+    }
+
+    // Problem 1 starts with cell 0 orange and cell 1 yellow; cell 3 is
+    // empty and wants blue.
+    void placementIsDescribedAndAnnounced()
+    {
+        h->click("Command1");
+        QCOMPARE(description(0), QStringLiteral("橙"));
+        QCOMPARE(description(1), QStringLiteral("黄"));
+        QCOMPARE(description(3), QStringLiteral("空き"));
+
+        announcements().clear();
+        h->click(h->swatch(1));
+        QCOMPARE(selectedName(), QStringLiteral("選択色 青"));
+        QCOMPARE(heard(h->swatch(9), QAccessible::NameChanged), 1);
+
+        h->click(h->cell(3));
+        QCOMPARE(description(3), QStringLiteral("青"));
+        QCOMPARE(heard(h->cell(3), QAccessible::DescriptionChanged), 1);
+        QCOMPARE(heard(nullptr, QAccessible::DescriptionChanged), 1);
+    }
+
+    // A screen reader hears about real changes only: choosing the colour
+    // already selected, or a miss, changes no cell and no swatch.
+    void unchangedStateIsNotAnnounced()
+    {
+        h->click("Command1");
+        announcements().clear();
+
+        h->click(h->swatch(2)); // yellow, as selected from the start
+        h->click(h->cell(3));   // yellow is wrong there
+        QCOMPARE(h->beeps, 1);
+        QCOMPARE(selectedName(), QStringLiteral("選択色 黄"));
+        QCOMPARE(description(3), QStringLiteral("空き"));
+        QCOMPARE(heard(h->swatch(9), QAccessible::NameChanged), 0);
+        QCOMPARE(heard(nullptr, QAccessible::DescriptionChanged), 0);
+    }
+
+    // A new problem repaints the board: each cell whose state changed is
+    // announced once, every other cell not at all.
+    void newProblemAnnouncesEachChangedCell()
+    {
+        h->click("Command1");
+        QStringList before;
+        for (int i = 0; i < 36; ++i)
+            before << description(i);
+        announcements().clear();
+        h->click("Command3"); // problem 2
+        h->click("Command1");
+
+        int changed = 0;
+        for (int i = 0; i < 36; ++i) {
+            const bool differs = description(i) != before[i];
+            changed += differs ? 1 : 0;
+            QVERIFY2(heard(h->cell(i), QAccessible::DescriptionChanged) == (differs ? 1 : 0),
+                     qPrintable(QStringLiteral("cell %1: %2 -> %3").arg(i).arg(before[i], description(i))));
+        }
+        // Problem 1's givens emptied, problem 2's painted, one cell in both.
+        QCOMPARE(changed, 15);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Colour.h"
+#include "Grid.h"
+
+#include <QString>
+
+#include <array>
+
+namespace gui {
+
+// What a screen reader says about the window, in Japanese like the rest of
+// its text. The game itself has no words for its colours: it compares them
+// as values, so their names belong to the window that shows them.
+
+// The names of the six palette colours, by palette index.
+inline constexpr std::array<const char*, game::kPaletteSize> kColourNames = {
+    "赤", "青", "黄", "緑", "橙", "紫",
+};
+
+// The name of a palette colour; empty for any other colour.
+QString colourName(game::Colour colour);
+
+// Play cell i by its place, counted from 1 as a player counts: "3行4列".
+QString cellName(game::CellIndex i);
+
+// What a play cell holds: its colour's name, 空き when it waits for one, or
+// 問題未設定 for the design colours it shows until a problem is set.
+QString cellState(game::Colour colour);
+
+// The selected-colour swatch with the colour it holds: "選択色 黄".
+QString selectedSwatchName(game::Colour colour);
+
+// Controls whose name is not their caption, by object name.
+struct SpokenName {
+    const char* control;
+    const char* name;
+};
+inline constexpr std::array<SpokenName, 5> kSpokenNames = {{
+    {"Text1", "問題番号"},
+    {"Text2", "お手つき回数"},
+    {"Text3", "時間"},
+    {"Command3", "問題番号を上げる"},
+    {"Command4", "問題番号を下げる"},
+}};
+
+} // namespace gui
