@@ -13,6 +13,7 @@ test_packages=(
   "${build_packages[@]}"
   libgtest-dev
   qt6-base-private-dev   # switching accessibility on in the window tests, as a screen reader does
+  valgrind               # the whole game under memcheck
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
   desktop-file-utils appstream dpkg-dev file # validating and building the package
 )
