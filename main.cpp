@@ -8,10 +8,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
-    QIcon icon;
-    for (const int size : {48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/novelion-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // One size, read as the PNG it is: the window manager scales it, and
+    // decoding every size (and probing the image plugins for the format)
+    // would add a good part of the window's start-up cost. Desktops take
+    // the large icons from the installed theme through the desktop entry.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icons/novelion-64.png"), "PNG"))));
 
     gui::Form1 form;
     form.show();

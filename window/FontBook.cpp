@@ -1,5 +1,6 @@
 #include "FontBook.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -47,14 +48,26 @@ const QStringList& FontBook::substitutes()
     return families;
 }
 
-FontBook::FontBook()
+const QString& FontBook::family()
 {
-    // Registered once per process: the substitution table is global.
-    static const bool registered = [] {
-        QFont::insertSubstitutions(QString::fromUtf8(kFamily), substitutes());
-        return true;
+    // Naming an installed family spares Qt a fallback search through every
+    // installed font for each size and weight, which cost more start-up time
+    // than building all the window's controls.
+    static const QString chosen = [] {
+        const QString design = QString::fromUtf8(kFamily);
+        if (QFontDatabase::hasFamily(design))
+            return design;
+        for (const QString& substitute : substitutes())
+            if (QFontDatabase::hasFamily(substitute))
+                return substitute;
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        for (const QString& candidate : japanese)
+            if (candidate.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive) ||
+                candidate.contains(QStringLiteral("ゴシック")) || candidate.contains(QStringLiteral("Sans")))
+                return candidate;
+        return japanese.isEmpty() ? design : japanese.first();
     }();
-    (void)registered;
+    return chosen;
 }
 
 const QFont& FontBook::font(const TextFont& style)
@@ -62,7 +75,7 @@ const QFont& FontBook::font(const TextFont& style)
     for (const auto& [known, font] : fonts_)
         if (known == style)
             return font;
-    QFont font(QString::fromUtf8(kFamily));
+    QFont font(family());
     font.setPointSizeF(style.points);
     font.setBold(style.bold);
     font.setItalic(style.italic);

@@ -6,20 +6,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace gui {
 
 // The fonts of the window's texts, each built once and shared by every
-// control that uses it. Every text asks for the design font by name; where it
-// is missing, Qt takes the first installed Japanese gothic of the list that
-// registerSubstitutes() gives it.
+// control that uses it. Every text is set in the design font where it is
+// installed; where it is missing, in the first installed Japanese gothic of
+// substitutes(), and failing those in any Japanese family, never in a font
+// without Japanese glyphs.
 class FontBook {
 public:
     static constexpr const char* kFamily = "ＭＳ Ｐゴシック";
-
-    FontBook();
 
     // The shared font of this size and weight.
     const QFont& font(const TextFont& style);
@@ -35,9 +34,12 @@ public:
 
     // The families that stand in for the design font, in order of preference.
     static const QStringList& substitutes();
+    // The installed family the texts are set in, chosen once per process.
+    static const QString& family();
 
 private:
-    std::vector<std::pair<TextFont, QFont>> fonts_;
+    // A deque, so the references font() hands out stay valid as it grows.
+    std::deque<std::pair<TextFont, QFont>> fonts_;
 };
 
 } // namespace gui
