@@ -51,13 +51,6 @@ class FormBadInputTest : public QObject {
 
     std::unique_ptr<FormHarness> h;
 
-    QLineEdit* textBox(const char* name) const { return h->control<QLineEdit>(QString::fromUtf8(name)); }
-    QTimer* timer1() const { return h->form.findChild<QTimer*>(QStringLiteral("Timer1")); }
-    void tick() const
-    {
-        QTimerEvent event(timer1()->timerId());
-        QCoreApplication::sendEvent(timer1(), &event);
-    }
     Board shownBoard() const
     {
         Board b;
@@ -80,7 +73,7 @@ class FormBadInputTest : public QObject {
     // Enters the text; true when the box holds it and the game has it too.
     [[nodiscard]] bool enter(const char* box, const QString& text, Entry how) const
     {
-        QLineEdit* edit = textBox(box);
+        QLineEdit* edit = h->textBox(box);
         enterText(*h, edit, text, how);
         if (edit->text() == text && heldText(box) == text.toStdString())
             return true;
@@ -152,11 +145,11 @@ private slots:
         h->click(h->swatch(played.solution[static_cast<std::size_t>(empty)] - 1));
         h->click(h->cell(empty));
         h->click(h->cell(paintedCell()));
-        tick();
-        tick();
+        h->tick();
+        h->tick();
         h->click("Command2");
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("1"));
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 2"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 2"));
         const Board before = shownBoard();
         const int beepsBefore = h->beeps;
 
@@ -164,26 +157,26 @@ private slots:
         h->click("Command1");
 
         QVERIFY(shownBoard() == (problem == 0 ? before : freshBoard(problem)));
-        QCOMPARE(textBox("Text1")->text(), text); // the game never rewrites what was typed
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("0"));
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 0"));
+        QCOMPARE(h->textBox("Text1")->text(), text); // the game never rewrites what was typed
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("0"));
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 0"));
         QCOMPARE(h->control<QLabel>(QStringLiteral("Label3"))->text(),
                  QString::fromUtf8(game::PuzzleGame::kRuleMessage));
-        QVERIFY(timer1()->isActive());
+        QVERIFY(h->timer1()->isActive());
         QCOMPARE(h->beeps, beepsBefore);
 
         h->click("Command3");
-        QCOMPARE(textBox("Text1")->text(), afterUp);
+        QCOMPARE(h->textBox("Text1")->text(), afterUp);
         QVERIFY(enter("Text1", text, how));
         h->click("Command4");
-        QCOMPARE(textBox("Text1")->text(), afterDown);
+        QCOMPARE(h->textBox("Text1")->text(), afterDown);
 
         // Still playing: the clock runs on and a click is judged. Near the
         // corner, as the answers may still be shown over the middle.
-        tick();
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 1"));
+        h->tick();
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 1"));
         h->click(h->cell(paintedCell()), QPoint(2, 2));
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("1"));
         QCOMPARE(h->beeps, beepsBefore + 1);
     }
 
@@ -209,23 +202,23 @@ private slots:
         QVERIFY(enter("Text2", text, how));
         QVERIFY(enter("Text3", text, how));
         h->click(h->cell(0));
-        QCOMPARE(textBox("Text2")->text(), text);
-        QCOMPARE(textBox("Text3")->text(), text);
+        QCOMPARE(h->textBox("Text2")->text(), text);
+        QCOMPARE(h->textBox("Text3")->text(), text);
 
         h->click("Command1");
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("0"));
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 0"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("0"));
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 0"));
 
         // A tick writes only the time box; a click writes both.
         QVERIFY(enter("Text2", text, how));
         QVERIFY(enter("Text3", text, how));
-        tick();
-        QCOMPARE(textBox("Text2")->text(), text);
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 1"));
+        h->tick();
+        QCOMPARE(h->textBox("Text2")->text(), text);
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 1"));
         QVERIFY(enter("Text3", text, how));
         h->click(h->cell(paintedCell()));
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("1"));
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 1"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 1"));
         QCOMPARE(h->form.game().missCount(), 1);
     }
 };

@@ -162,12 +162,6 @@ class FormDisplayTest : public QObject {
 
     std::unique_ptr<FormHarness> h;
 
-    void tick() const
-    {
-        auto* timer = h->form.findChild<QTimer*>(QStringLiteral("Timer1"));
-        QTimerEvent event(timer->timerId());
-        QCoreApplication::sendEvent(timer, &event);
-    }
 
     // Paints every empty cell of problem 1 but `except` with its answer.
     void fillBoard(int except) const
@@ -203,7 +197,7 @@ private slots:
     void tickRepaintsOnlyTheTimeBox()
     {
         PaintRecorder recorder(h->form);
-        tick();
+        h->tick();
         settle();
         // The form shows through round the box's frame and Label7 reaches a
         // pixel under its left edge, so Qt paints both again there; the
@@ -265,8 +259,8 @@ private slots:
             QVERIFY(h->exposed());
             break;
         case Before::TicksThenBlue:
-            tick();
-            tick();
+            h->tick();
+            h->tick();
             h->click(h->swatch(kBlue));
             break;
         case Before::TypedMissesThenBlue:
@@ -324,7 +318,7 @@ private slots:
         h->click(h->cell(3));
         h->click(h->cell(1));
         h->click(h->cell(1));
-        tick();
+        h->tick();
         enterText(*h, h->control<QLineEdit>(QStringLiteral("Text1")), QStringLiteral("2"), Entry::Keys);
         for (int i = 0; i < presses; ++i)
             h->click(qPrintable(button));

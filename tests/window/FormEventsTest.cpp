@@ -34,14 +34,6 @@ class FormEventsTest : public QObject {
 
     std::unique_ptr<FormHarness> h;
 
-    QLineEdit* textBox(const char* name) const { return h->control<QLineEdit>(QString::fromUtf8(name)); }
-    QTimer* timer1() const { return h->form.findChild<QTimer*>(QStringLiteral("Timer1")); }
-    // One event of Timer1, delivered the way its own timer event is.
-    void tick() const
-    {
-        QTimerEvent event(timer1()->timerId());
-        QCoreApplication::sendEvent(timer1(), &event);
-    }
 
 private slots:
     void init()
@@ -53,10 +45,10 @@ private slots:
 
     void startsWithClockStoppedAtMinusOne()
     {
-        QCOMPARE(text(textBox("Text3")), QStringLiteral("-1:-1:-1"));
-        QCOMPARE(text(textBox("Text1")), QStringLiteral("1"));
-        QVERIFY(!timer1()->isActive());
-        QCOMPARE(timer1()->interval(), 100);
+        QCOMPARE(text(h->textBox("Text3")), QStringLiteral("-1:-1:-1"));
+        QCOMPARE(text(h->textBox("Text1")), QStringLiteral("1"));
+        QVERIFY(!h->timer1()->isActive());
+        QCOMPARE(h->timer1()->interval(), 100);
     }
 
     void swatchThenCellPaintsTheCell()
@@ -116,7 +108,7 @@ private slots:
         // Every cell used here turns a click into a miss.
         QCOMPARE(h->form.game().missCount(), reachesCell ? 1 : 0);
         QCOMPARE(h->beeps, reachesCell ? 1 : 0);
-        QCOMPARE(text(textBox("Text2")), QStringLiteral("%1").arg(reachesCell ? 1 : 0));
+        QCOMPARE(text(h->textBox("Text2")), QStringLiteral("%1").arg(reachesCell ? 1 : 0));
         QCOMPARE(h->form.game().cellColour(cell), before);
     }
 
@@ -156,7 +148,7 @@ private slots:
 
     void typedProblemNumberIsTheOneSet()
     {
-        QLineEdit* box = textBox("Text1");
+        QLineEdit* box = h->textBox("Text1");
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QStringLiteral("7"));
         QCOMPARE(h->form.game().problemNumberText(), std::string("7"));
@@ -179,32 +171,32 @@ private slots:
     {
         h->click("Command3");
         h->click("Command3");
-        QCOMPARE(text(textBox("Text1")), QStringLiteral("3"));
+        QCOMPARE(text(h->textBox("Text1")), QStringLiteral("3"));
         h->click("Command4");
-        QCOMPARE(text(textBox("Text1")), QStringLiteral("2"));
+        QCOMPARE(text(h->textBox("Text1")), QStringLiteral("2"));
     }
 
     void timerTickShowsTheNextSecond()
     {
         h->click("Command1");
-        QVERIFY(timer1()->isActive());
-        QCOMPARE(timer1()->interval(), 1000);
-        QCOMPARE(text(textBox("Text3")), QStringLiteral(" 0: 0: 0"));
+        QVERIFY(h->timer1()->isActive());
+        QCOMPARE(h->timer1()->interval(), 1000);
+        QCOMPARE(text(h->textBox("Text3")), QStringLiteral(" 0: 0: 0"));
 
-        tick();
-        QCOMPARE(text(textBox("Text3")), QStringLiteral(" 0: 0: 1"));
+        h->tick();
+        QCOMPARE(text(h->textBox("Text3")), QStringLiteral(" 0: 0: 1"));
     }
 
     void refreshLeavesTheTypingCursorAlone()
     {
         h->click("Command1");
-        QLineEdit* box = textBox("Text1");
+        QLineEdit* box = h->textBox("Text1");
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QStringLiteral("12"));
         QTest::keyClick(box, Qt::Key_Left);
         QCOMPARE(box->cursorPosition(), 1);
 
-        tick();
+        h->tick();
         h->click("Command2");
 
         QCOMPARE(box->text(), QStringLiteral("12"));
@@ -218,9 +210,9 @@ private slots:
         for (int miss = 0; miss < game::PuzzleGame::kMissLimit; ++miss)
             h->click(h->cell(kBlueEmptyCell));
         QCOMPARE(h->beeps, 10);
-        QCOMPARE(text(textBox("Text2")), QStringLiteral("10"));
-        QCOMPARE(text(textBox("Text3")), QString());
-        QVERIFY(!timer1()->isActive());
+        QCOMPARE(text(h->textBox("Text2")), QStringLiteral("10"));
+        QCOMPARE(text(h->textBox("Text3")), QString());
+        QVERIFY(!h->timer1()->isActive());
         QCOMPARE(h->control<QLabel>(QStringLiteral("Label3"))->text(),
                  QString::fromUtf8(game::PuzzleGame::kFailedMessage));
     }
@@ -242,18 +234,18 @@ private slots:
     {
         QFETCH(QString, typed);
         for (const char* name : {"Text1", "Text2", "Text3"}) {
-            QLineEdit* box = textBox(name);
+            QLineEdit* box = h->textBox(name);
             box->selectAll();
             box->insert(typed); // the path a paste takes
         }
         for (const char* button : {"Command3", "Command1", "Command4", "Command2", "Command1"})
             h->click(button);
         h->click(h->cell(kBlueEmptyCell));
-        tick();
+        h->tick();
 
-        QCOMPARE(textBox("Text1")->text().toStdString(), h->form.game().problemNumberText());
-        QCOMPARE(textBox("Text2")->text().toStdString(), h->form.game().missText());
-        QCOMPARE(textBox("Text3")->text().toStdString(), h->form.game().timeBoxText());
+        QCOMPARE(h->textBox("Text1")->text().toStdString(), h->form.game().problemNumberText());
+        QCOMPARE(h->textBox("Text2")->text().toStdString(), h->form.game().missText());
+        QCOMPARE(h->textBox("Text3")->text().toStdString(), h->form.game().timeBoxText());
     }
 };
 

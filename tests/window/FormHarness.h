@@ -3,7 +3,10 @@
 #include "ColourBox.h"
 #include "Form1.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <optional>
@@ -32,6 +35,14 @@ struct FormHarness {
         return control<gui::ColourBox>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
     }
     gui::ColourBox* cell(int i) const { return box("Picture1", i); }
+    QLineEdit* textBox(const char* name) const { return control<QLineEdit>(QString::fromUtf8(name)); }
+    QTimer* timer1() const { return control<QTimer>(QStringLiteral("Timer1")); }
+    // One event of Timer1, delivered the way its own timer event is.
+    void tick() const
+    {
+        QTimerEvent event(timer1()->timerId());
+        QCoreApplication::sendEvent(timer1(), &event);
+    }
     gui::ColourBox* swatch(int k) const { return box("Picture2", k); }
 
     // A point of the control in window coordinates; its centre unless given.

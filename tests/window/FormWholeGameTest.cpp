@@ -23,17 +23,10 @@ class FormWholeGameTest : public QObject {
 
     std::unique_ptr<FormHarness> h;
 
-    QLineEdit* textBox(const char* name) const { return h->control<QLineEdit>(QString::fromUtf8(name)); }
     QString message() const { return h->control<QLabel>(QStringLiteral("Label3"))->text(); }
-    QTimer* timer1() const { return h->form.findChild<QTimer*>(QStringLiteral("Timer1")); }
-    void tick() const
-    {
-        QTimerEvent event(timer1()->timerId());
-        QCoreApplication::sendEvent(timer1(), &event);
-    }
     void setProblem(const QString& number, Entry how = Entry::Keys)
     {
-        enterText(*h, textBox("Text1"), number, how);
+        enterText(*h, h->textBox("Text1"), number, how);
         h->click("Command1");
     }
     // Chooses the answer's colour on the palette and clicks the cell.
@@ -60,7 +53,7 @@ private slots:
     {
         h = std::make_unique<FormHarness>();
         QVERIFY(h->exposed());
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral("-1:-1:-1"));
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral("-1:-1:-1"));
         const auto objectsAtStart = h->form.findChildren<QObject*>().size();
 
         // Before any problem: clicks are ignored, the buttons work.
@@ -71,36 +64,36 @@ private slots:
 
         // Odd texts: no problem set, the clock starts anyway.
         setProblem(QStringLiteral("abc"));
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 0"));
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 0"));
         QVERIFY(!h->form.game().hasProblem());
-        enterText(*h, textBox("Text1"), QString(10000, u'9') + QStringLiteral("\n\x01\U0001F600"), Entry::Paste);
+        enterText(*h, h->textBox("Text1"), QString(10000, u'9') + QStringLiteral("\n\x01\U0001F600"), Entry::Paste);
         h->click("Command1");
         h->click("Command3");
-        QCOMPARE(textBox("Text1")->text(), QStringLiteral("1"));
-        enterText(*h, textBox("Text1"), QStringLiteral("１e999"), Entry::InputMethod);
+        QCOMPARE(h->textBox("Text1")->text(), QStringLiteral("1"));
+        enterText(*h, h->textBox("Text1"), QStringLiteral("１e999"), Entry::InputMethod);
         h->click("Command4");
-        QCOMPARE(textBox("Text1")->text(), QStringLiteral("1"));
-        enterText(*h, textBox("Text2"), QString(20000, u'x'), Entry::Paste);
-        enterText(*h, textBox("Text3"), QStringLiteral("nan"), Entry::Keys);
+        QCOMPARE(h->textBox("Text1")->text(), QStringLiteral("1"));
+        enterText(*h, h->textBox("Text2"), QString(20000, u'x'), Entry::Paste);
+        enterText(*h, h->textBox("Text3"), QStringLiteral("nan"), Entry::Keys);
 
         // Step buttons to their limits and back.
         for (int i = 0; i < 101; ++i)
             h->click("Command3");
-        QCOMPARE(textBox("Text1")->text(), QStringLiteral("100"));
-        enterText(*h, textBox("Text1"), QStringLiteral("3"), Entry::Keys);
+        QCOMPARE(h->textBox("Text1")->text(), QStringLiteral("100"));
+        enterText(*h, h->textBox("Text1"), QStringLiteral("3"), Entry::Keys);
         h->click("Command4");
         h->click("Command4");
         h->click("Command4");
-        QCOMPARE(textBox("Text1")->text(), QStringLiteral("1"));
+        QCOMPARE(h->textBox("Text1")->text(), QStringLiteral("1"));
 
         // Problem 2, solved with a miss on the way and the answers looked at.
         setProblem(QStringLiteral("2"));
         QVERIFY(h->form.game().hasProblem());
         h->click("Command2");
         h->click("Command2");
-        tick();
+        h->tick();
         h->click(h->cell(firstCell(false)));
-        tick();
+        h->tick();
         for (int i = 0; i < game::kCellCount; ++i) {
             if (h->form.game().cellColour(i) != game::kEmptyColour)
                 continue;
@@ -108,28 +101,28 @@ private slots:
             if (h->form.game().cellColour(i) == game::kEmptyColour)
                 QFAIL(qPrintable(QStringLiteral("cell %1 was not placed").arg(i)));
         }
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("1"));
         QCOMPARE(message(), QStringLiteral("正解です。時間は 0: 0: 2でした。"));
-        QCOMPARE(textBox("Text3")->text(), QStringLiteral(" 0: 0: 2"));
-        QVERIFY(!timer1()->isActive());
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 2"));
+        QVERIFY(!h->timer1()->isActive());
         const int beepsWhenSolved = h->beeps;
         h->click(h->cell(0)); // a solved board announces itself again
         QCOMPARE(h->beeps, beepsWhenSolved + 2);
 
         // Problem 5 failed: ten misses on a given, then one more click.
         setProblem(QStringLiteral("５"), Entry::InputMethod);
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("0"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("0"));
         const int given = firstCell(false);
         for (int miss = 0; miss < game::PuzzleGame::kMissLimit + 1; ++miss)
             h->click(h->cell(given));
-        QCOMPARE(textBox("Text2")->text(), QStringLiteral("10"));
+        QCOMPARE(h->textBox("Text2")->text(), QStringLiteral("10"));
         QCOMPARE(message(), QString::fromUtf8(game::PuzzleGame::kFailedMessage));
-        QVERIFY(!timer1()->isActive());
+        QVERIFY(!h->timer1()->isActive());
 
         // And once more, so the window is closed in the middle of a game.
         setProblem(QStringLiteral("10"));
         place(firstCell(true));
-        tick();
+        h->tick();
 
         // Nothing piles up while playing, and nothing outlives the window.
         // A widget left behind would escape memcheck, which still finds it
