@@ -142,6 +142,11 @@ std::string textFromNumber(double number)
 {
     if (std::trunc(number) == number && std::fabs(number) < 1e15)
         return std::to_string(static_cast<long long>(number));
+    // Rounded to 15 digits, the magnitudes nearest the largest double come
+    // out as 1.79769313486232e+308, beyond it, which would not read back.
+    constexpr double kLargestWritable = 1.79769313486231e308;
+    if (std::fabs(number) > kLargestWritable)
+        number = std::copysign(kLargestWritable, number);
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
     return std::string(buffer, result.ptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace game;
@@ -75,7 +76,8 @@ TEST(TextFromNumber, WritesIntegersPlainAndOthersInFifteenDigits)
 
 TEST(TextFromNumber, WrittenTextReadsBackToTheSameText)
 {
-    for (const double number : {0.1, 1.0 / 3, -2.5e-300, 123456.789012345678, 1e15 + 1, 6.02214076e23}) {
+    for (const double number : {0.1, 1.0 / 3, -2.5e-300, 123456.789012345678, 1e15 + 1, 6.02214076e23,
+                                -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()}) {
         const std::string text = textFromNumber(number);
         const auto again = numberFromText(text);
         ASSERT_TRUE(again.has_value()) << text;
