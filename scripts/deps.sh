@@ -16,6 +16,7 @@ test_packages=(
   valgrind               # the whole game under memcheck
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
   desktop-file-utils appstream dpkg-dev file # validating and building the package
+  clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
 )
 
 case "${1:-}" in

@@ -8,3 +8,18 @@ jobs=$(nproc)
 cmake -S . -B build -DBUILD_TESTING=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# with recovery off, any finding fails its test. The packaging checks stay
+# out: they examine the package, not the program's memory.
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-asan -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
+cmake --build build-asan -j"$jobs"
+(cd build-asan &&
+  ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" -E '^package\.')
+
+# Each libFuzzer target for 30 s from its committed seeds (built with clang
+# in build-fuzz); a finding fails the run.
+fuzz/run.sh 30
