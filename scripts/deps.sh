@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (deps.sh build) or building and
-# testing (deps.sh test) needs, and only those that are missing, so a second
-# run costs a few dpkg queries.
+# Installs the Debian packages that building (deps.sh build), building and
+# testing (deps.sh test) or benchmarking (deps.sh bench) needs, and only
+# those that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 
 build_packages=(
@@ -18,11 +18,18 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
 )
+bench_packages=(
+  "${build_packages[@]}"
+  libbenchmark-dev
+  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev   # watching the first frame from outside
+  xvfb xdotool fontconfig valgrind
+)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+  bench) wanted=("${bench_packages[@]}") ;;
+  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
