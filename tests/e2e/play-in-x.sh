@@ -83,7 +83,8 @@ sleep 0.2
 expect_board "after playing" "$solution"
 [ "$(text_box Text2)" = 1 ] || fail "the miss box changed without a miss"
 time_text=$(text_box Text3)
-[[ "$time_text" =~ ^\ 0:\ 0:\ [0-9]+$ ]] || fail "the time box shows '$time_text', not the stopped time"
+# Any time: on a busy machine the moves above can take over a minute.
+[[ "$time_text" =~ ^\ [0-9]+:\ [0-9]+:\ [0-9]+$ ]] || fail "the time box shows '$time_text', not the stopped time"
 sleep 1.2
 [ "$(text_box Text3)" = "$time_text" ] || fail "the clock did not stop on completion"
 
