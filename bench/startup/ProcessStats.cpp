@@ -108,27 +108,11 @@ std::optional<MemoryUse> readMemoryUse(pid_t pid)
     return use;
 }
 
-std::int64_t ProcessCounters::runNs() const
+std::int64_t ProcessCounters::total(std::int64_t ThreadCounters::*field) const
 {
     std::int64_t sum = 0;
     for (const auto& thread : threads)
-        sum += thread.runNs;
-    return sum;
-}
-
-std::int64_t ProcessCounters::voluntarySwitches() const
-{
-    std::int64_t sum = 0;
-    for (const auto& thread : threads)
-        sum += thread.voluntarySwitches;
-    return sum;
-}
-
-std::int64_t ProcessCounters::involuntarySwitches() const
-{
-    std::int64_t sum = 0;
-    for (const auto& thread : threads)
-        sum += thread.involuntarySwitches;
+        sum += thread.*field;
     return sum;
 }
 

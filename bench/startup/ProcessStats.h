@@ -35,9 +35,13 @@ struct ProcessCounters {
     std::int64_t cpuTicks = 0;
     std::vector<ThreadCounters> threads;
 
-    std::int64_t runNs() const;
-    std::int64_t voluntarySwitches() const;
-    std::int64_t involuntarySwitches() const;
+    std::int64_t runNs() const { return total(&ThreadCounters::runNs); }
+    std::int64_t voluntarySwitches() const { return total(&ThreadCounters::voluntarySwitches); }
+    std::int64_t involuntarySwitches() const { return total(&ThreadCounters::involuntarySwitches); }
+
+private:
+    // The sum of one counter over every thread.
+    std::int64_t total(std::int64_t ThreadCounters::*field) const;
 };
 
 std::optional<ProcessCounters> readProcessCounters(pid_t pid);
