@@ -1,0 +1,53 @@
+// novelion-places: prints where every control of the window stands, so that
+// scripts which drive or photograph the real window (the end-to-end tests,
+// the screenshots, the benchmark) ask the layout tables instead of writing
+// coordinates of their own.
+//
+// One line a control: NAME LEFT TOP WIDTH HEIGHT, in pixels at scale 1,
+// relative to the window's client area; boxes inside a cell are given in the
+// same window coordinates. The window's own line, Form1, holds its place on
+// the screen and the size of its client area.
+
+#include "FormLayout.h"
+#include "GridLayout.h"
+
+#include <cstdio>
+
+namespace {
+
+void print(const char* name, QRect r)
+{
+    std::printf("%s %d %d %d %d\n", name, r.x(), r.y(), r.width(), r.height());
+}
+
+void print(const char* name, gui::TwipsRect place) { print(name, gui::pixelRect(place)); }
+
+} // namespace
+
+int main()
+{
+    using namespace gui;
+    print("Form1", kFormPlace);
+    char name[32];
+    for (int i = 0; i < game::kCellCount; ++i) {
+        const QRect cell = pixelRect(cellPlace(i));
+        std::snprintf(name, sizeof name, "Picture1(%d)", i);
+        print(name, cell);
+        std::snprintf(name, sizeof name, "Picture3(%d)", i);
+        print(name, pixelRect(kAnswerPlace).translated(cell.topLeft()));
+    }
+    for (const StripRow& strip : kStrips)
+        print(strip.name, pixelRect(strip.place).translated(pixelRect(cellPlace(strip.cell)).topLeft()));
+    for (const BarRow& bar : kBars)
+        print(bar.name, bar.place);
+    for (const SwatchRow& swatch : kSwatches)
+        print(swatch.name, swatch.place);
+    for (const TextBoxRow& box : kTextBoxes)
+        print(box.name, box.place);
+    for (const ButtonRow& button : kButtons)
+        print(button.name, button.place);
+    for (const LabelRow& label : kLabels)
+        print(label.name, label.place);
+    print(kPictureName, kPicturePlace);
+    return 0;
+}
