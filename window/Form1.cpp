@@ -214,12 +214,13 @@ void Form1::showHelp()
         return;
     // Built when asked for: nothing of it is paid at start-up.
     auto* help = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kHelpTitle), QString::fromUtf8(kHelpText),
-                                 QMessageBox::Close, this);
+                                 QMessageBox::NoButton, this);
     help->setObjectName(QStringLiteral("Help"));
     help->setFont(fonts_.font(plain(11.25)));
     help->setTextFormat(Qt::PlainText);
     help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setEscapeButton(QMessageBox::Close);
+    // Esc closes it, as the one button does.
+    help->setEscapeButton(help->addButton(QString::fromUtf8(kHelpClose), QMessageBox::RejectRole));
     help->open();
 }
 

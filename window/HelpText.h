@@ -4,8 +4,10 @@ namespace gui {
 
 // What F1 shows: every key of the window, in the order a player meets them.
 inline constexpr const char* kHelpTitle = "キー操作";
+inline constexpr const char* kHelpClose = "閉じる";
 inline constexpr const char* kHelpText =
-    "Tab / Shift+Tab　盤 → パレット → 問題番号 → ▲ → ▼ → 問題セット → 解答を見る → お手つき回数 → 時間 の順に移る\n"
+    "Tab / Shift+Tab　次の／前の場所へ移る\n"
+    "　盤 → パレット → 問題番号 → ▲ → ▼ → 問題セット → 解答を見る → お手つき回数 → 時間\n"
     "\n"
     "盤で　矢印キー　カーソルのマスを移す\n"
     "盤で　Space / Enter　カーソルのマスに選択色を置く\n"
