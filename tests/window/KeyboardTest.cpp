@@ -247,6 +247,26 @@ private slots:
             QVERIFY(!h->cell(i)->hasFocus());
     }
 
+    // Any key in any state at any stop: a few hundred keys through every
+    // stop, before and during play, leave a window that still plays.
+    void anyKeyAnywhere()
+    {
+        const Keys storm = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return, Qt::Key_Right, Qt::Key_Down,
+                            Qt::Key_3, Qt::Key_Enter, Qt::Key_F2, Qt::Key_Escape, Qt::Key_0, Qt::Key_9,
+                            Qt::Key_Backspace, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Delete};
+        for (int round = 0; round < 2; ++round)
+            for (int stop = 0; stop < 9; ++stop) {
+                keys(storm);
+                QVERIFY(QApplication::focusWidget());
+                key(Qt::Key_Tab);
+            }
+        h->textBox("Text1")->setText(QStringLiteral("1"));
+        h->click("Command1");
+        h->click(h->swatch(kBlue));
+        h->click(h->cell(kBlueEmptyCell));
+        QCOMPARE(h->cell(kBlueEmptyCell)->colour(), paletteColour(kBlue));
+    }
+
     // F1 opens the help wherever the focus is, Esc closes it; F2 turns the
     // colour marks on and off on every box that holds a palette colour.
     void helpAndMarks()
