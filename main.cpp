@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     // decoding every size (and probing the image plugins for the format)
     // would add a good part of the window's start-up cost. Desktops take
     // the large icons from the installed theme through the desktop entry.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icons/novelion-64.png"), "PNG"))));
+    QImageReader icon(QStringLiteral(":/icons/novelion-64.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     gui::Form1 form;
     form.show();
