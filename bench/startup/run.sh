@@ -117,7 +117,7 @@ done
 
 declare -A figure
 echo "start-up: $rounds hyperfine rounds of $per_round runs each on $DISPLAY, memory from $per_round runs of each"
-printf '%-42s %10s %10s\n' "" game bare
+printf '%-42s %10s %10s\n' "" game floor
 row() { # LABEL UNIT SERIES-NAME
   local -n series=$3
   local kind
