@@ -59,6 +59,9 @@ expect_board() { # what: the board must show `expected`, 0 for an empty cell
   [ "$i" = 36 ] || fail "$what: read $i cells"
 }
 
+# The window carries its own icon, for desktops that do not find the theme's.
+xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no 64 x 64 icon"
+
 # Type the problem number and set it.
 click Text1
 xdotool key ctrl+a type 3
