@@ -60,7 +60,10 @@ expect_board() { # what: the board must show `expected`, 0 for an empty cell
 }
 
 # The window carries its own icon, for desktops that do not find the theme's.
-xprop -id "$GAME_WINDOW" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no 64 x 64 icon"
+# (Read whole first: grep -q would stop reading early, and under pipefail the
+# broken pipe it leaves xprop would count as a failure.)
+icon=$(xprop -id "$GAME_WINDOW" _NET_WM_ICON)
+[[ "$icon" == *"Icon (64 x 64)"* ]] || fail "the window has no 64 x 64 icon"
 
 # Type the problem number and set it.
 click Text1
