@@ -2,17 +2,49 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QResource>
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// The window's icon from the raw pixels the build decoded from its 64-pixel
+// PNG: a width and a height as 32-bit integers, then premultiplied ARGB rows.
+// One size: the window manager scales it, and desktops take the large icons
+// from the installed theme through the desktop entry. Reading the PNG itself
+// would go through Qt's image readers, whose scan of the image-format
+// plugins would cost more than the rest of the icon. Pixels of any other
+// length than the size says leave the window with no icon of its own.
+QIcon windowIcon()
+{
+    const QByteArray data = QResource(QStringLiteral(":/icons/novelion-64.argb")).uncompressedData();
+    std::int32_t size[2] = {};
+    if (data.size() < static_cast<qsizetype>(sizeof size))
+        return {};
+    std::memcpy(size, data.constData(), sizeof size);
+    const auto [width, height] = size;
+    constexpr std::int32_t kLargest = 1024;
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest ||
+        data.size() != static_cast<qsizetype>(sizeof size) + qsizetype{width} * height * 4)
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const char* row = data.constData() + sizeof size;
+    for (int y = 0; y < height; ++y, row += width * 4)
+        std::memcpy(image.scanLine(y), row, static_cast<std::size_t>(width) * 4);
+    return QIcon(QPixmap::fromImage(std::move(image)));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
-    // One size, read as the PNG it is: the window manager scales it, and
-    // decoding every size (and probing the image plugins for the format)
-    // would add a good part of the window's start-up cost. Desktops take
-    // the large icons from the installed theme through the desktop entry.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icons/novelion-64.png"), "PNG"))));
+    QApplication::setWindowIcon(windowIcon());
 
     gui::Form1 form;
     form.show();

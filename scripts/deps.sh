@@ -23,6 +23,7 @@ bench_packages=(
   libbenchmark-dev
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev   # watching the first frame from outside
   xvfb xdotool fontconfig valgrind
+  hyperfine time   # repeated timing with its statistics; peak memory and switches (time -v)
 )
 
 case "${1:-}" in

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QTextLayout>
 
 #include <cmath>
@@ -53,21 +54,28 @@ const QString& FontBook::family()
     // Naming an installed family spares Qt a fallback search through every
     // installed font for each size and weight, which cost more start-up time
     // than building all the window's controls.
-    static const QString chosen = [] {
-        const QString design = QString::fromUtf8(kFamily);
-        if (QFontDatabase::hasFamily(design))
-            return design;
-        for (const QString& substitute : substitutes())
-            if (QFontDatabase::hasFamily(substitute))
-                return substitute;
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        for (const QString& candidate : japanese)
-            if (candidate.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive) ||
-                candidate.contains(QStringLiteral("ゴシック")) || candidate.contains(QStringLiteral("Sans")))
-                return candidate;
-        return japanese.isEmpty() ? design : japanese.first();
-    }();
+    static const QString chosen = chooseFamily(&QFontDatabase::hasFamily,
+                                               QFontDatabase::families(QFontDatabase::Japanese),
+                                               QGuiApplication::font().family());
     return chosen;
+}
+
+QString FontBook::chooseFamily(const std::function<bool(const QString&)>& installed, const QStringList& japanese,
+                               const QString& toolkitDefault)
+{
+    const QString design = QString::fromUtf8(kFamily);
+    if (installed(design))
+        return design;
+    for (const QString& substitute : substitutes())
+        if (installed(substitute))
+            return substitute;
+    for (const QString& candidate : japanese)
+        if (candidate.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive) ||
+            candidate.contains(QStringLiteral("ゴシック")) || candidate.contains(QStringLiteral("Sans")))
+            return candidate;
+    // Naming the design font here would have Qt search every installed font
+    // for it on each text, only to end in whatever it finds first.
+    return japanese.isEmpty() ? toolkitDefault : japanese.first();
 }
 
 const QFont& FontBook::font(const TextFont& style)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <utility>
 
 namespace gui {
@@ -14,8 +15,9 @@ namespace gui {
 // The fonts of the window's texts, each built once and shared by every
 // control that uses it. Every text is set in the design font where it is
 // installed; where it is missing, in the first installed Japanese gothic of
-// substitutes(), and failing those in any Japanese family, never in a font
-// without Japanese glyphs.
+// substitutes(), and failing those in any Japanese family. With no Japanese
+// family installed at all, in the toolkit's default font: no family the
+// window could name would draw the texts any better.
 class FontBook {
 public:
     static constexpr const char* kFamily = "ＭＳ Ｐゴシック";
@@ -36,6 +38,10 @@ public:
     static const QStringList& substitutes();
     // The installed family the texts are set in, chosen once per process.
     static const QString& family();
+    // The choice family() makes, from whether a family is installed, the
+    // installed families with Japanese glyphs, and the toolkit's default.
+    static QString chooseFamily(const std::function<bool(const QString&)>& installed, const QStringList& japanese,
+                                const QString& toolkitDefault);
 
 private:
     // A deque, so the references font() hands out stay valid as it grows.

@@ -1,13 +1,21 @@
-// Starts a program in the X server of $DISPLAY and measures it from outside:
-// the time from exec to the first frame drawn into its main window (found
-// by its title), its peak memory a moment later, and optionally what it
-// costs while it sits idle. Prints one line of name=value figures on
-// standard output; the program's own output goes to standard error.
+// Starts a program in the X server of $DISPLAY and watches it from outside
+// for what no packaged tool sees: the first frame drawn into its main window
+// (found by its title), through the X DAMAGE extension. It prints one line,
+// map_ms=... frame_ms=..., on standard output as soon as that frame is seen
+// (the program's own output goes to standard error), then ends the program.
+// Timed by hyperfine or /usr/bin/time, the watcher's whole run is a
+// start-up to the first frame.
+//
+// With --idle S it keeps the program running instead: a second after the
+// first frame (and half a second after a click at X,Y of the client area,
+// when asked) it prints "idle pid=PID", watches S seconds, prints
+// "damage_rects=N" (what the program drew meanwhile), and ends the program
+// once a line comes on its standard input; between the two lines the caller
+// reads the program's counters in /proc.
 //
 //   startup_watch [--title TEXT] [--settle MS] [--timeout S] [--verbose]
-//                 [--idle S [--click LEFT,TOP,WIDTH,HEIGHT]] -- PROGRAM [ARGS...]
+//                 [--idle S [--click X,Y]] -- PROGRAM [ARGS...]
 
-#include "ProcessStats.h"
 #include "WindowWatcher.h"
 
 #include <fcntl.h>
@@ -29,10 +37,10 @@ using std::chrono::milliseconds;
 
 struct Options {
     std::string title = "ノベリオン";
-    milliseconds settle{300};
+    milliseconds settle{0};
     milliseconds timeout{30000};
     milliseconds idle{0};
-    std::optional<std::array<int, 4>> clickTwips; // left, top, width, height
+    std::optional<std::array<int, 2>> click; // x, y in the client area
     bool verbose = false;
     std::vector<char*> program;
 };
@@ -41,7 +49,7 @@ struct Options {
 {
     std::fprintf(stderr,
                  "startup_watch: %s\nusage: startup_watch [--title TEXT] [--settle MS] [--timeout S] "
-                 "[--verbose] [--idle S [--click L,T,W,H]] -- PROGRAM [ARGS...]\n",
+                 "[--verbose] [--idle S [--click X,Y]] -- PROGRAM [ARGS...]\n",
                  message);
     std::exit(2);
 }
@@ -70,10 +78,10 @@ Options parse(int argc, char** argv)
         else if (arg == "--idle")
             options.idle = milliseconds(1000 * std::atoi(value()));
         else if (arg == "--click") {
-            std::array<int, 4> box{};
-            if (std::sscanf(value(), "%d,%d,%d,%d", &box[0], &box[1], &box[2], &box[3]) != 4)
-                usage("--click wants LEFT,TOP,WIDTH,HEIGHT in twips");
-            options.clickTwips = box;
+            std::array<int, 2> point{};
+            if (std::sscanf(value(), "%d,%d", &point[0], &point[1]) != 2)
+                usage("--click wants X,Y in pixels of the client area");
+            options.click = point;
         } else if (arg == "--verbose")
             options.verbose = true;
         else
@@ -141,10 +149,10 @@ void stop(pid_t pid)
 {
     kill(-pid, SIGTERM);
     bool ended = false;
-    for (int i = 0; i < 200 && !ended; ++i) {
+    for (int i = 0; i < 2000 && !ended; ++i) {
         ended = exited(pid);
         if (!ended)
-            usleep(10'000);
+            usleep(1'000);
     }
     kill(-pid, SIGKILL);
     if (!ended)
@@ -156,44 +164,33 @@ double msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// The idle part: counters over the span, with the program left alone.
-bool measureIdle(WindowWatcher& watcher, pid_t pid, const Options& options)
+// The idle part, with the program left alone; the counters are the
+// caller's, read from /proc between the two lines printed here.
+bool watchIdle(WindowWatcher& watcher, pid_t pid, const Options& options)
 {
     // Let whatever the start-up left queued (deferred polish, lazy loads) run
     // first: what is counted is the steady state.
     watcher.pumpFor(milliseconds(1000));
-    if (options.clickTwips) {
-        const auto& box = *options.clickTwips;
-        constexpr int twipsPerPixel = 15;
-        if (!watcher.click((box[0] + box[2] / 2) / twipsPerPixel, (box[1] + box[3] / 2) / twipsPerPixel)) {
+    if (options.click) {
+        if (!watcher.click((*options.click)[0], (*options.click)[1])) {
             std::fprintf(stderr, "startup_watch: cannot click (no XTEST extension?)\n");
             return false;
         }
         watcher.pumpFor(milliseconds(500));
     }
-    const auto before = readProcessCounters(pid);
+    std::printf("idle pid=%d\n", static_cast<int>(pid));
+    std::fflush(stdout);
     watcher.resetDamageCount();
     watcher.pumpFor(options.idle);
-    const auto after = readProcessCounters(pid);
-    if (!before || !after) {
+    std::printf("damage_rects=%lld damage_px=%lld\n", static_cast<long long>(watcher.damageRectangles()),
+                static_cast<long long>(watcher.damagePixels()));
+    std::fflush(stdout);
+    if (exited(pid)) {
         std::fprintf(stderr, "startup_watch: the program ended while idle\n");
         return false;
     }
-    const ProcessCounters change = difference(*before, *after);
-    std::printf(" idle_s=%.0f cpu_ticks=%lld cpu_ms=%.2f ctx_vol=%lld ctx_invol=%lld threads=%zu"
-                " damage_rects=%lld damage_px=%lld",
-                std::chrono::duration<double>(options.idle).count(), static_cast<long long>(change.cpuTicks),
-                static_cast<double>(change.runNs()) / 1e6, static_cast<long long>(change.voluntarySwitches()),
-                static_cast<long long>(change.involuntarySwitches()), change.threads.size(),
-                static_cast<long long>(watcher.damageRectangles()),
-                static_cast<long long>(watcher.damagePixels()));
-    if (options.verbose) {
-        for (const auto& thread : change.threads)
-            std::fprintf(stderr, "  thread %d %-16s cpu %.3f ms, switches %lld voluntary, %lld involuntary\n",
-                         thread.tid, thread.name.c_str(), static_cast<double>(thread.runNs) / 1e6,
-                         static_cast<long long>(thread.voluntarySwitches),
-                         static_cast<long long>(thread.involuntarySwitches));
-    }
+    char line[16];
+    (void)!std::fgets(line, sizeof line, stdin);
     return true;
 }
 
@@ -228,26 +225,13 @@ int main(int argc, char** argv)
             stop(pid);
         return 1;
     }
-    // CPU time is read at once, before the settle: what the program used to
-    // get its first frame out, all threads. Unlike the wall-clock figure it
-    // hardly moves when other work shares the machine.
-    const auto atFrame = readProcessCounters(pid);
-    const auto frame = *watcher.firstFrameTime();
-    const auto mapped = *watcher.mapTime();
-
+    std::printf("map_ms=%.2f frame_ms=%.2f\n", msBetween(started->execTime, *watcher.mapTime()),
+                msBetween(started->execTime, *watcher.firstFrameTime()));
+    std::fflush(stdout);
+    // A settle lets a caller that times the whole run (for its peak memory)
+    // see what the program holds once its first frame is out.
     watcher.pumpFor(options.settle);
-    const auto memory = readMemoryUse(pid);
-    if (!memory) {
-        std::fprintf(stderr, "startup_watch: the program ended before its memory was read\n");
-        stop(pid);
-        return 1;
-    }
-    std::printf("map_ms=%.2f frame_ms=%.2f frame_cpu_ms=%.2f peak_kib=%lld rss_kib=%lld",
-                msBetween(started->execTime, mapped), msBetween(started->execTime, frame),
-                atFrame ? static_cast<double>(atFrame->runNs()) / 1e6 : -1.0,
-                static_cast<long long>(memory->peakKib), static_cast<long long>(memory->residentKib));
-    const bool idleOk = options.idle.count() == 0 || measureIdle(watcher, pid, options);
-    std::printf("\n");
+    const bool idleOk = options.idle.count() == 0 || watchIdle(watcher, pid, options);
     stop(pid);
     return idleOk ? 0 : 1;
 }

@@ -2,10 +2,14 @@
 # Plays problem 3 through the real program in a real X server, with mouse
 # and keyboard events sent from outside the process, and reads the outcome
 # back from the screen: the cells' pixels and the text boxes' contents.
-#   play-in-x.sh PATH/TO/novelion
+# Every control's place comes from novelion-places, built from the window's
+# layout tables.
+#   play-in-x.sh PATH/TO/novelion PATH/TO/novelion-places
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/x-session.sh"
+source "$here/../../scripts/places.sh"
+places_load "$2"
 x_session_start "$1"
 
 solution=453126236415142563514632621354365241
@@ -18,30 +22,28 @@ eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")" # X, Y of the client 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Layout positions are in twips, 15 to the pixel.
-click_twips() { # left top width height: a click in the middle of that box
-  xdotool mousemove $((X + ($1 + $3 / 2) / 15)) $((Y + ($2 + $4 / 2) / 15)) click 1
+at() { # name: the middle of that control on the screen
+  local x y
+  read -r x y < <(centre "$1") || exit 1
+  echo $((X + x)) $((Y + y))
+}
+click() { # name: a click in the middle of that control
+  xdotool mousemove $(at "$1") click 1
   sleep 0.05
 }
-cell_box() { echo $((480 + 720 * ($1 % 6))) $((600 + 720 * ($1 / 6))) 615 615; }
-swatch_box() { echo $((480 + 480 * $1)) 5760 375 375; }
-click_cell() { click_twips $(cell_box "$1"); }
-choose() { click_twips $(swatch_box $(($1 - 1))); } # colour number 1..6
+click_cell() { click "Picture1($1)"; }
+choose() { click "Picture2($(($1 - 1)))"; } # colour number 1..6
 text_box() { # name: contents of that text box, copied through the clipboard
-  case $1 in
-    Text1) click_twips 5760 720 735 420 ;;
-    Text2) click_twips 6840 1800 375 375 ;;
-    Text3) click_twips 6240 3480 2415 495 ;;
-  esac
+  click "$1"
   xdotool key ctrl+a ctrl+c
   sleep 0.1
   xclip -o -selection clipboard 2>/dev/null || true
 }
 cell_colours() { # the colour at the centre of every cell, one a line
-  local format="" i
+  local format="" i x y
   for ((i = 0; i < 36; i++)); do
-    read -r left top width height <<<"$(cell_box "$i")"
-    format+="%[hex:p{$(((left + width / 2) / 15 + X)),$(((top + height / 2) / 15 + Y))}]\n"
+    read -r x y < <(at "Picture1($i)")
+    format+="%[hex:p{$x,$y}]\n"
   done
   import -window root "$x_dir/shot.png"
   convert "$x_dir/shot.png" -depth 8 -format "$format" info: | tr 'A-F' 'a-f' | cut -c1-6
@@ -57,10 +59,16 @@ expect_board() { # what: the board must show `expected`, 0 for an empty cell
   [ "$i" = 36 ] || fail "$what: read $i cells"
 }
 
+# The window carries its own icon, for desktops that do not find the theme's.
+# (Read whole first: grep -q would stop reading early, and under pipefail the
+# broken pipe it leaves xprop would count as a failure.)
+icon=$(xprop -id "$GAME_WINDOW" _NET_WM_ICON)
+[[ "$icon" == *"Icon (64 x 64)"* ]] || fail "the window has no 64 x 64 icon"
+
 # Type the problem number and set it.
-click_twips 5760 720 735 420
+click Text1
 xdotool key ctrl+a type 3
-click_twips 7920 720 1095 615 # 問題セット
+click Command1 # 問題セット
 sleep 0.2
 expect_board "after setting problem 3" "$givens"
 [ "$(text_box Text1)" = 3 ] || fail "the problem box does not hold 3"

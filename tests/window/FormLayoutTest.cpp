@@ -3,7 +3,7 @@
 
 #include "FontBook.h"
 #include "FormHarness.h"
-#include "TextLines.h"
+#include "DrawnText.h"
 
 #include "PuzzleGame.h"
 
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTextLayout>
 
 #include <memory>
 
@@ -116,7 +115,7 @@ private slots:
         QCOMPARE(h->form.childAt(box->geometry().center()), box);
     }
 
-    // Each label's text lies inside its box, wrapped as the label wraps it,
+    // Each label's text lies inside its box, drawn as the label draws it,
     // in a Japanese gothic that has a glyph for every character. What must
     // fit is the ink: a line's box reaches below its glyphs, and the last
     // line's may hang past the label unseen. The message label, empty at
@@ -156,17 +155,15 @@ private slots:
             if (!c.isSpace())
                 QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for %1").arg(c)));
 
-        const QRect box = l->contentsRect();
-        const auto layout = wrapped(text, font, box.width());
-        for (int n = 0; n < layout->lineCount(); ++n) {
-            const QTextLine line = layout->lineAt(n);
-            const QString part = text.mid(line.textStart(), line.textLength());
-            const qreal inkBottom = line.y() + line.ascent() + metrics.tightBoundingRect(part).bottom();
-            QVERIFY2(line.naturalTextWidth() <= box.width() && inkBottom <= box.height(),
-                     qPrintable(QStringLiteral("line %1 \"%2\" is %3 wide and ends at %4 in a %5x%6 box")
-                                    .arg(n).arg(part).arg(line.naturalTextWidth()).arg(inkBottom)
-                                    .arg(box.width()).arg(box.height())));
-        }
+        const DrawnText drawn(*l, text);
+        const QRect ink = drawn.ink();
+        const QRect box = drawn.box();
+        // The first line starts at the top, where a bold glyph may reach a
+        // pixel above it; a text too long runs out at the sides or the bottom.
+        QVERIFY2(ink.left() >= box.left() && ink.right() <= box.right() && ink.bottom() <= box.bottom(),
+                 qPrintable(QStringLiteral("ink from %1,%2 to %3,%4 outside the box from %5,%6 to %7,%8")
+                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                                .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())));
     }
 
     // Label6's runs of spaces fill its first line: the title stands alone
@@ -179,9 +176,14 @@ private slots:
         const qsizetype sentence = caption.indexOf(QStringLiteral("6X6"));
         QVERIFY(sentence > 0);
 
-        const auto layout = wrapped(caption, l->font(), l->contentsRect().width());
-        QCOMPARE(layout->lineCount(), 2);
-        QCOMPARE(layout->lineAt(1).textStart(), sentence);
+        // The title alone takes the one line, and the whole caption's first
+        // line is drawn exactly as it: nothing of the sentence joins it, and
+        // nothing of the title goes down to the second.
+        const DrawnText whole(*l, caption);
+        const DrawnText title(*l, caption.left(sentence));
+        QCOMPARE(whole.lineCount(), 2);
+        QCOMPARE(title.lineCount(), 1);
+        QVERIFY(whole.line(0) == title.line(0));
     }
 
     // The design state as drawn: diagonal cells pale green with a pale cyan

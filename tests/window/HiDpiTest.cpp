@@ -3,7 +3,7 @@
 // same proportions, every box exactly enlarged, the text on its lines.
 
 #include "FormHarness.h"
-#include "TextLines.h"
+#include "DrawnText.h"
 
 #include "PuzzleGame.h"
 
@@ -120,12 +120,12 @@ private slots:
         const QString shown = l->text();
         if (!text.isNull())
             l->setText(text);
-        const auto laidOut = wrapped(l->text(), l->font(), l->contentsRect().width());
+        const int drawnLines = DrawnText(*l, l->text()).lineCount();
         QImage one(l->size(), QImage::Format_RGB32);
         l->render(&one);
         const QImage drawn = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
         l->setText(shown);
-        QCOMPARE(laidOut->lineCount(), lines);
+        QCOMPARE(drawnLines, lines);
 
         const QRgb back = l->palette().color(l->backgroundRole()).rgb();
         const auto inked = [back](const QImage& image, int y) {
