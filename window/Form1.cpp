@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
+#include "SystemAlert.h"
 
 #include "PuzzleBook.h"
 
@@ -45,7 +46,7 @@ Form1::Form1(std::function<void()> alert, QWidget* parent)
     refresh();
 }
 
-void Form1::systemAlert() { QApplication::beep(); }
+void Form1::systemAlert() { SystemAlert::soundForProgram(); }
 
 void Form1::build()
 {

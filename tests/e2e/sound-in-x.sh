@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The alert as a player hears it: the real program in a private X server,
+# its sound going to a private PulseAudio server whose one sink is a null
+# sink, whose monitor is recorded. A miss and a right placement are made by
+# real clicks; what came out is read from the recording.
+#   sound-in-x.sh PATH/TO/novelion PATH/TO/novelion-places CASE
+# CASE is one of:
+#   heard        the miss sounds (peak at least -40 dBFS within 1 s), the
+#                right placement is silent
+#   no-server    no sound server runs
+#   no-theme     the sound theme cannot be found
+#   no-device    the server has no sink to play on
+#   switched-off the desktop has event sounds off (XSETTINGS)
+# In every case the miss is counted, the game keeps answering, and the
+# program prints nothing; where the theme sound cannot be had, the miss
+# rings the X bell instead (seen through XKB's bell events) and the sink
+# stays silent.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+case=$3
+source "$here/../../scripts/places.sh"
+places_load "$2"
+source "$here/../../scripts/x-session.sh"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local i
+  x_session_cleanup
+  # Last started first: the recorder before the server it records from.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL ($case): $*" >&2; failures=$((failures + 1)); }
+
+# Everything the sound server and its clients look at is private, so the
+# user's own server is never seen, used or started.
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state HOME=$work/home
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$HOME"
+unset PULSE_SERVER PULSE_SINK PULSE_COOKIE DBUS_SESSION_BUS_ADDRESS
+[ "$case" != no-theme ] || export XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work/no-data
+
+start_sound_server() { # with a null sink unless told "no-sink"
+  mkdir -m 700 "$XDG_RUNTIME_DIR/pulse"
+  {
+    [ "${1:-}" = no-sink ] || echo "load-module module-null-sink sink_name=alerts"
+    echo "load-module module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1"
+  } >"$work/server.pa"
+  # No X display and no session bus: the server must not reach either.
+  env -u DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+    pulseaudio -n -F "$work/server.pa" --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
+    --log-target=file:"$work/pulse.log" &
+  pids+=($!)
+  local tries=0
+  until pactl info >/dev/null 2>&1; do
+    ((++tries < 100)) || { echo "the sound server did not start:"; cat "$work/pulse.log"; return 1; } >&2
+    sleep 0.05
+  done
+}
+
+# The monitor is recorded from before the first click to the end; a click's
+# moment is the recording's length when it was made (44100 frames of 4
+# bytes a second).
+bytes_per_second=176400
+start_recording() {
+  parec -d alerts.monitor --format=s16le --rate=44100 --channels=2 --latency-msec=10 --raw >"$work/sink.raw" &
+  pids+=($!)
+  local tries=0
+  until [ -s "$work/sink.raw" ]; do
+    ((++tries < 100)) || { echo "nothing recorded from the sink" >&2; return 1; }
+    sleep 0.05
+  done
+}
+recorded() { stat -c %s "$work/sink.raw"; }
+peak_db() { # FROM-BYTE: the peak of the second recorded from there, in dBFS
+  tail -c +$(($1 + 1)) "$work/sink.raw" | head -c $bytes_per_second >"$work/window.raw"
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/window.raw" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
+}
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "-inf" && a + 0 >= b + 0) }'; }
+
+# XKB tells every client that asks of each bell; xkbevd writes a line a bell
+# (and one as it starts).
+watch_bells() {
+  echo "Bell() shell \"echo rang >>$work/bells\"" >"$work/xkbevd.cf"
+  : >"$work/bells"
+  xkbevd -cfg "$work/xkbevd.cf" -sc /bin/sh >"$work/xkbevd.log" 2>&1 &
+  pids+=($!)
+  sleep 0.3
+  bells_before=$(grep -c rang "$work/bells" || true)
+}
+bells() { echo $(($(grep -c rang "$work/bells" || true) - bells_before)); }
+
+click() { # CONTROL
+  local x y
+  read -r x y < <(centre "$1")
+  xdotool mousemove $((X + x)) $((Y + y)) click 1
+  sleep 0.05
+}
+misses() { # what the miss box holds, copied through the clipboard
+  click Text2
+  xdotool key ctrl+a ctrl+c
+  sleep 0.1
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+case $case in
+  heard | no-theme | switched-off) start_sound_server ;;
+  no-device) start_sound_server no-sink ;;
+  no-server) ;;
+  *) echo "no case $case" >&2; exit 2 ;;
+esac
+x_session_start "$program"
+trap cleanup EXIT
+eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")" # X, Y of the client area
+if [ "$case" = switched-off ]; then
+  echo "Net/EnableEventSounds 0" >"$work/xsettings"
+  xsettingsd -c "$work/xsettings" 2>>"$work/xsettingsd.log" &
+  pids+=($!)
+fi
+watch_bells
+[ "$case" = no-server ] || [ "$case" = no-device ] || start_recording
+
+# Problem 3; its first empty cell, 2, takes colour 3 (swatch 2).
+click Text1
+xdotool key ctrl+a type 3
+click Command1
+sleep 0.2
+
+click "Picture2(3)"
+[ "$case" = no-server ] || [ "$case" = no-device ] || mark=$(recorded)
+click "Picture1(2)"
+sleep 1
+miss_peak=
+[ -z "${mark:-}" ] || miss_peak=$(peak_db "$mark")
+click "Picture2(2)"
+[ -z "${mark:-}" ] || mark=$(recorded)
+click "Picture1(2)"
+sleep 1.2
+right_peak=
+[ -z "${mark:-}" ] || right_peak=$(peak_db "$mark")
+
+[ "$(misses)" = 1 ] || fail "the miss box does not show the one miss"
+# The game still answers after the alert: a second miss is counted too.
+click "Picture2(3)"
+click "Picture1(3)"
+sleep 0.3
+[ "$(misses)" = 2 ] || fail "a second miss was not counted"
+kill -0 "$x_game_pid" 2>/dev/null || fail "the program is gone"
+[ ! -s "$x_dir/game.log" ] || fail "the program printed: $(head -c 500 "$x_dir/game.log")"
+
+case $case in
+  heard)
+    at_least "$miss_peak" -40 || fail "the miss was not heard: peak $miss_peak dBFS in the second after it"
+    at_least "$right_peak" -60 && fail "the right placement made a sound: peak $right_peak dBFS"
+    [ "$(bells)" = 0 ] || fail "the X bell rang as well as the sound"
+    ;;
+  *)
+    [ -z "$miss_peak" ] || ! at_least "$miss_peak" -60 || fail "the sink heard the miss: peak $miss_peak dBFS"
+    [ "$(bells)" = 2 ] || fail "the X bell did not ring once for each of the two misses (rang $(bells) times)"
+    ;;
+esac
+
+echo "$case: miss peak ${miss_peak:-none} dBFS, right placement peak ${right_peak:-none} dBFS, X bells $(bells)"
+((failures == 0)) && echo "alert, $case: 1 passed, 0 failed" || exit 1
