@@ -54,6 +54,10 @@ void Form1::build()
     setWindowTitle(QString::fromUtf8(kCaption));
     const QRect client = pixelRect(kFormPlace);
     setFixedSize(client.size());
+    // One size only: no maximize button where the window system draws the
+    // frame, and a fixed size (minimum = maximum) for the compositor.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(client.topLeft());
 
     // Timer1 keeps its design interval but is never started here: Load stops

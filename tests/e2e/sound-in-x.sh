@@ -22,67 +22,21 @@ case=$3
 source "$here/../../scripts/places.sh"
 places_load "$2"
 source "$here/../../scripts/x-session.sh"
+source "$here/sound-session.sh"
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  local i
   x_session_cleanup
-  # Last started first: the recorder before the server it records from.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  end_pids
   rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL ($case): $*" >&2; failures=$((failures + 1)); }
 
-# Everything the sound server and its clients look at is private, so the
-# user's own server is never seen, used or started.
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state HOME=$work/home
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$HOME"
-unset PULSE_SERVER PULSE_SINK PULSE_COOKIE DBUS_SESSION_BUS_ADDRESS
+sound_private_environment
 [ "$case" != no-theme ] || export XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work/no-data
-
-start_sound_server() { # with a null sink unless told "no-sink"
-  mkdir -m 700 "$XDG_RUNTIME_DIR/pulse"
-  {
-    [ "${1:-}" = no-sink ] || echo "load-module module-null-sink sink_name=alerts"
-    echo "load-module module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse/native auth-anonymous=1"
-  } >"$work/server.pa"
-  # No X display and no session bus: the server must not reach either.
-  env -u DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
-    pulseaudio -n -F "$work/server.pa" --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
-    --log-target=file:"$work/pulse.log" &
-  pids+=($!)
-  local tries=0
-  until pactl info >/dev/null 2>&1; do
-    ((++tries < 100)) || { echo "the sound server did not start:"; cat "$work/pulse.log"; return 1; } >&2
-    sleep 0.05
-  done
-}
-
-# The monitor is recorded from before the first click to the end; a click's
-# moment is the recording's length when it was made (44100 frames of 4
-# bytes a second).
-bytes_per_second=176400
-start_recording() {
-  parec -d alerts.monitor --format=s16le --rate=44100 --channels=2 --latency-msec=10 --raw >"$work/sink.raw" &
-  pids+=($!)
-  local tries=0
-  until [ -s "$work/sink.raw" ]; do
-    ((++tries < 100)) || { echo "nothing recorded from the sink" >&2; return 1; }
-    sleep 0.05
-  done
-}
-recorded() { stat -c %s "$work/sink.raw"; }
-peak_db() { # FROM-BYTE: the peak of the second recorded from there, in dBFS
-  tail -c +$(($1 + 1)) "$work/sink.raw" | head -c $bytes_per_second >"$work/window.raw"
-  sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/window.raw" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
-}
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "-inf" && a + 0 >= b + 0) }'; }
 
 # XKB tells every client that asks of each bell; xkbevd writes a line a bell
 # (and one as it starts).
