@@ -31,6 +31,7 @@ bench_packages=(
   libbenchmark-dev
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev   # watching the first frame from outside
   xvfb xdotool fontconfig valgrind
+  pulseaudio pulseaudio-utils   # the alert's cost against a private sound server
 )
 
 case "${1:-}" in
