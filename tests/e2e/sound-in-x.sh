@@ -6,7 +6,8 @@
 #   sound-in-x.sh PATH/TO/novelion PATH/TO/novelion-places CASE
 # CASE is one of:
 #   heard        the miss sounds (peak at least -40 dBFS within 1 s), the
-#                right placement is silent
+#                right placement is silent; completing the board sounds
+#                once, a click that both misses and completes twice
 #   no-server    no sound server runs
 #   no-theme     the sound theme cannot be found
 #   no-device    the server has no sink to play on
@@ -108,8 +109,34 @@ sleep 0.3
 kill -0 "$x_game_pid" 2>/dev/null || fail "the program is gone"
 [ ! -s "$x_dir/game.log" ] || fail "the program printed: $(head -c 500 "$x_dir/game.log")"
 
+# Every other empty cell its right colour: the last one completes the board
+# and alerts once; a click on the full board is then a miss that completes
+# again, two alerts in one click, which must be heard as two sounds.
+if [ "$case" = heard ]; then
+  solution=453126236415142563514632621354365241
+  givens=450100000010040000500000000000060200
+  for ((i = 0; i < 36; i++)); do
+    if [ "${givens:i:1}" = 0 ]; then last=$i; fi
+  done
+  for ((i = 3; i < 36; i++)); do
+    [ "${givens:i:1}" = 0 ] || continue
+    click "Picture2($((${solution:i:1} - 1)))"
+    [ "$i" != "$last" ] || mark=$(recorded)
+    click "Picture1($i)"
+  done
+  sleep 1
+  completion_onsets=$(onsets "$mark")
+  click "Picture2(0)"
+  mark=$(recorded)
+  click "Picture1(0)"
+  sleep 1.2
+  double_onsets=$(onsets "$mark")
+fi
+
 case $case in
   heard)
+    [ "$completion_onsets" = 1 ] || fail "completing the board gave $completion_onsets sounds, not 1"
+    [ "$double_onsets" = 2 ] || fail "a miss that completes again gave $double_onsets sounds, not 2"
     at_least "$miss_peak" -40 || fail "the miss was not heard: peak $miss_peak dBFS in the second after it"
     at_least "$right_peak" -60 && fail "the right placement made a sound: peak $right_peak dBFS"
     [ "$(bells)" = 0 ] || fail "the X bell rang as well as the sound"
@@ -120,5 +147,6 @@ case $case in
     ;;
 esac
 
-echo "$case: miss peak ${miss_peak:-none} dBFS, right placement peak ${right_peak:-none} dBFS, X bells $(bells)"
+echo "$case: miss peak ${miss_peak:-none} dBFS, right placement peak ${right_peak:-none} dBFS, X bells $(bells)" \
+  "${completion_onsets:+, sounds on completing $completion_onsets, on a miss that completes again $double_onsets}"
 ((failures == 0)) && echo "alert, $case: 1 passed, 0 failed" || exit 1

@@ -43,9 +43,18 @@ start_recording() {
   done
 }
 recorded() { stat -c %s "$work/sink.raw"; }
+second_from() { dd if="$work/sink.raw" iflag=skip_bytes,count_bytes skip="$1" count=$bytes_per_second status=none; }
 peak_db() { # FROM-BYTE: the peak of the second recorded from there, in dBFS
-  tail -c +$(($1 + 1)) "$work/sink.raw" | head -c $bytes_per_second >"$work/window.raw"
+  second_from "$1" >"$work/window.raw"
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/window.raw" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
+}
+onsets() { # FROM-BYTE: how many sounds start in the second recorded from there
+  # In 10 ms blocks: a block louder than -30 dBFS after one quieter than -40.
+  second_from "$1" | od -An -v -td2 -w4 |
+    awk '{ a = $1 < 0 ? -$1 : $1; b = $2 < 0 ? -$2 : $2; if (b > a) a = b; block = int((NR - 1) / 441)
+           if (block != last) { if (NR > 1) count += peak > 1036 && quiet; quiet = peak < 328; peak = 0; last = block }
+           if (a > peak) peak = a }
+         END { print count + (peak > 1036 && quiet) }'
 }
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "-inf" && a + 0 >= b + 0) }'; }
 
