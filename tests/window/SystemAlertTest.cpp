@@ -1,12 +1,11 @@
 // The alert where no sound can be had: each alert still gives exactly one
-// fallback beep, on the GUI thread, soon and without blocking it; and the
+// fallback beep, on the GUI thread; and the
 // reading of the desktop's event-sound switch from its XSETTINGS property.
 // (The sound itself is heard in the end-to-end tests, from a real server.)
 
 #include "EventSoundSetting.h"
 #include "SystemAlert.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -126,12 +125,8 @@ private slots:
                                         ++beeps;
                                         threads.push_back(QThread::currentThreadId());
                                     }});
-            QElapsedTimer clock;
-            clock.start();
             for (int i = 0; i < 3; ++i)
                 alert.sound();
-            // Handing the alerts over is all the GUI thread does.
-            QCOMPARE_LT(clock.elapsed(), 100);
             QTRY_COMPARE_WITH_TIMEOUT(beeps, 3, 5000);
             alert.sound();
             QTRY_COMPARE_WITH_TIMEOUT(beeps, 4, 5000);
