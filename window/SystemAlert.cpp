@@ -47,6 +47,12 @@ struct SystemAlert::Shared {
             QMetaObject::invokeMethod(receiver, fallback, Qt::QueuedConnection);
     }
 
+    bool stopped()
+    {
+        const std::lock_guard lock(mutex);
+        return stopping;
+    }
+
     static void finished(void* self, int error)
     {
         if (ThemeSound::brokeOff(error))
@@ -79,7 +85,9 @@ void SystemAlert::Shared::run(ThemeSound::Names names, xcb_connection_t* x11)
             ready = sound.open();
             lastFailure = ready ? std::nullopt : std::optional(Clock::now());
         }
-        if (ready) {
+        if (!ready) {
+            postFallback();
+        } else if (!stopped()) { // opening may outlast the program's wish to stop, and its X connection
             lastStart = Clock::now();
             const int error = sound.play(++id, setting.enabled());
             if (error != 0) {
@@ -87,8 +95,6 @@ void SystemAlert::Shared::run(ThemeSound::Names names, xcb_connection_t* x11)
                     sound.close();
                 postFallback();
             }
-        } else {
-            postFallback();
         }
         lock.lock();
     }

@@ -59,7 +59,6 @@ ThemeSound::ThemeSound(Names names, Finished finished, void* userData)
 ThemeSound::~ThemeSound()
 {
     close();
-    delete api_;
     // The library stays loaded: its threads may not all have ended yet.
 }
 
@@ -70,13 +69,12 @@ bool ThemeSound::load()
     if (libraryMissing_)
         return false;
     library_ = dlopen(names_.library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    auto* api = new Api{};
+    auto api = std::make_unique<Api>();
     if (!library_ || !api->resolveAll(library_)) {
-        delete api;
         libraryMissing_ = true;
         return false;
     }
-    api_ = api;
+    api_ = std::move(api);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct ca_context;
@@ -62,7 +63,7 @@ private:
     Names names_;
     Finished finished_;
     void* userData_;
-    Api* api_ = nullptr;
+    std::unique_ptr<Api> api_;
     void* library_ = nullptr;
     bool libraryMissing_ = false;
     ::ca_context* context_ = nullptr;
