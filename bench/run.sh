@@ -14,3 +14,6 @@ cmake --build "$build" -j2 --target game_bench >/dev/null
 
 echo "== Start-up, peak memory and idle cost against a bare Qt program"
 bench/startup/run.sh "$build"
+
+echo "== The alert: what it loads and costs on the first alert and after"
+bench/alert/run.sh "$build"

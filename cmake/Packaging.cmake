@@ -62,7 +62,15 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.jp/novelion/")
 # the Qt 6 runtime among them, and adds them with their minimum versions.
 # The font is no link dependency: Qt finds it through fontconfig when it
 # draws the Japanese texts, so it is named here by hand.
+# The alert's libraries are opened on the first alert, not linked, so they
+# are named by hand too: libcanberra plays the sound, and its PulseAudio
+# driver (libcanberra-pulse, which brings libpulse) reaches the desktop's
+# sound server, PulseAudio or PipeWire; without either the game falls back to
+# the toolkit's beep, so the driver is only recommended. The sound theme
+# comes with libcanberra on Debian and is recommended in its own name, and
+# Qt's wayland plugin lets the game run natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, sound-theme-freedesktop, qt6-wayland")
 
 include(CPack)

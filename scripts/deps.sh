@@ -8,6 +8,12 @@ build_packages=(
   cmake g++ make
   qt6-base-dev
   fonts-ipafont-gothic   # the Japanese gothic that stands in for the layout's font
+  # The alert through the desktop's sound theme: libcanberra's header (it
+  # brings the library and the freedesktop theme), its sound-server driver
+  # and libpulse's header, both libraries opened on the first alert; libxcb's
+  # header for reading the desktop's event-sound switch.
+  libcanberra-dev libcanberra-pulse libpulse-dev libxcb1-dev
+  qt6-wayland            # running natively on a Wayland desktop
 )
 test_packages=(
   "${build_packages[@]}"
@@ -15,6 +21,8 @@ test_packages=(
   qt6-base-private-dev   # switching accessibility on in the window tests, as a screen reader does
   valgrind               # the whole game under memcheck
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
+  pulseaudio pulseaudio-utils sox x11-xkb-utils xsettingsd   # the alert heard from a private sound server
+  weston                 # the window under a real Wayland compositor
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
 )
@@ -24,6 +32,7 @@ bench_packages=(
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev   # watching the first frame from outside
   xvfb xdotool fontconfig valgrind
   hyperfine time   # repeated timing with its statistics; peak memory and switches (time -v)
+  pulseaudio pulseaudio-utils   # the alert's cost against a private sound server
 )
 
 case "${1:-}" in

@@ -2,6 +2,7 @@
 # end-to-end test, the screenshots): starts Xvfb on a free display, starts the
 # program and waits for its window. Everything started is stopped on exit.
 #   x_session_start PROGRAM [ARGS...]   sets DISPLAY and GAME_WINDOW
+#   x_server_start                      sets DISPLAY only
 # X_SCREEN sets the screen's size and depth (1280x1024x24 by default).
 
 x_session_cleanup() {
@@ -15,7 +16,8 @@ x_session_cleanup() {
   if [ -n "${x_dir:-}" ]; then rm -rf "$x_dir"; fi
 }
 
-x_session_start() {
+# Only the X server, for a session whose first client is not the game.
+x_server_start() {
   x_dir=$(mktemp -d)
   trap x_session_cleanup EXIT
   # -displayfd picks a free display and tells its number once it accepts
@@ -29,7 +31,10 @@ x_session_start() {
   done
   export DISPLAY=":$(cat "$x_dir/display")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
 
+x_session_start() {
+  x_server_start || return 1
   "$@" 2>"$x_dir/game.log" &
   x_game_pid=$!
   GAME_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1)

@@ -6,6 +6,7 @@
 #include "GridLayout.h"
 #include "HelpText.h"
 #include "KeyboardCursor.h"
+#include "SystemAlert.h"
 
 #include "PuzzleBook.h"
 
@@ -54,7 +55,7 @@ Form1::Form1(std::function<void()> alert, QWidget* parent)
     refresh();
 }
 
-void Form1::systemAlert() { QApplication::beep(); }
+void Form1::systemAlert() { SystemAlert::soundForProgram(); }
 
 void Form1::build()
 {
@@ -62,6 +63,10 @@ void Form1::build()
     setWindowTitle(QString::fromUtf8(kCaption));
     const QRect client = pixelRect(kFormPlace);
     setFixedSize(client.size());
+    // One size only: no maximize button where the window system draws the
+    // frame, and a fixed size (minimum = maximum) for the compositor.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(client.topLeft());
 
     // Timer1 keeps its design interval but is never started here: Load stops

@@ -35,8 +35,8 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // `alert` sounds the system alert for the game; the application's beep
-    // unless a caller wants to hear it some other way.
+    // `alert` sounds the system alert for the game; the desktop's alert sound
+    // (SystemAlert) unless a caller wants to hear it some other way.
     explicit Form1(std::function<void()> alert = &Form1::systemAlert, QWidget* parent = nullptr);
 
     // The game, for reading only: the window is the one that drives it.

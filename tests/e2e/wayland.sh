@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real program running natively on Wayland: Qt's wayland plugin under
+# weston, whose X11 back end runs inside a private Xvfb so that xdotool can
+# send real pointer and key events through the compositor. What the program
+# asks of the compositor is read from its own protocol log (WAYLAND_DEBUG);
+# the alert goes to a private sound server whose sink is recorded.
+#   wayland.sh PATH/TO/novelion PATH/TO/novelion-places
+# Checks: the compositor is told a fixed 633 x 655 client area and gets
+# buffers of that area inside Qt's own frame, of no other size; the clock
+# ticks once a problem is set; a miss is heard; the program stays alive and
+# prints nothing of its own.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+source "$here/../../scripts/places.sh"
+places_load "$2"
+source "$here/../../scripts/x-session.sh"
+source "$here/sound-session.sh"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  end_pids
+  x_session_cleanup
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL (wayland): $*" >&2; failures=$((failures + 1)); }
+log=$work/wayland.log
+wait_for() { # SECONDS COMMAND...: polls until the command succeeds
+  local tries=$(($1 * 20))
+  shift
+  until "$@"; do
+    ((--tries > 0)) || return 1
+    sleep 0.05
+  done
+}
+
+sound_private_environment
+start_sound_server
+x_server_start
+trap cleanup EXIT
+# Qt's own frame around the client area: 3 px borders and a 30 px title bar.
+frame_left=3 frame_top=30 frame_width=6 frame_height=33
+weston --backend=x11-backend.so --use-pixman --width=720 --height=780 --socket=novelion-test \
+  --idle-time=0 >"$work/weston.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -S "$XDG_RUNTIME_DIR/novelion-test" || { echo "weston did not start:"; cat "$work/weston.log"; exit 1; } >&2
+output=$(xwininfo -root -children | awk '/Weston Compositor/ { print $1; exit }')
+eval "$(xdotool getwindowgeometry --shell "$output")" # X, Y of weston's output in the X screen
+output_x=$X output_y=$Y
+
+WAYLAND_DISPLAY=novelion-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
+game_pid=$!
+pids+=($game_pid)
+wait_for 20 grep -q 'wl_surface@[0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
+sleep 0.5
+surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
+
+# The size: a fixed client area for the compositor, and every buffer of the
+# window that area inside the frame.
+grep -q 'set_min_size(633, 655)' "$log" || fail "the compositor is not told a minimum of 633 x 655"
+grep -q 'set_max_size(633, 655)' "$log" || fail "the compositor is not told a maximum of 633 x 655"
+buffers() { sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$log" | sort -u; }
+window_buffer=$((633 + frame_width))x$((655 + frame_height))
+grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buffers | tr '\n' ' ')"
+
+# Where the window stands is the compositor's choice: a pointer move over
+# the middle of the output tells, through the event the window receives,
+# where that point lies in the window's surface.
+xdotool mousemove $((output_x + 360)) $((output_y + 390))
+sleep 0.1
+xdotool mousemove $((output_x + 361)) $((output_y + 390))
+wait_for 5 grep -q 'wl_pointer@[0-9]*\.motion' "$log" || fail "the window saw no pointer"
+read -r sx sy < <(sed -n 's/.*wl_pointer@[0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' "$log" | tail -n 1)
+left=$((output_x + 361 - ${sx%.*})) top=$((output_y + 390 - ${sy%.*})) # the surface's corner on the X screen
+click() { # CONTROL
+  local x y
+  read -r x y < <(centre "$1")
+  xdotool mousemove $((left + frame_left + x)) $((top + frame_top + y)) click 1
+  sleep 0.1
+}
+
+# Problem 3, then count the window's commits while the clock runs.
+click Text1
+xdotool key ctrl+a type 3
+click Command1
+sleep 0.3
+commits() { grep -c "$surface\.commit" "$log" || true; }
+before=$(commits)
+sleep 2.5
+(($(commits) - before >= 2)) || fail "the clock did not tick: $(($(commits) - before)) commits in 2.5 s"
+
+# A miss (colour 4 on cell 2, whose answer is 3) is heard.
+start_recording
+click "Picture2(3)"
+mark=$(recorded)
+click "Picture1(2)"
+sleep 1
+peak=$(peak_db "$mark")
+at_least "$peak" -40 || fail "the miss was not heard on Wayland: peak $peak dBFS"
+
+[ "$(buffers | awk -F x '$1 > 100')" = "$window_buffer" ] || fail "the window changed size: $(buffers | tr '\n' ' ')"
+
+kill -0 "$game_pid" 2>/dev/null || fail "the program is gone"
+own=$(grep -v -E '^\[ *[0-9.]+\] ' "$log" | head -n 5 || true)
+[ -z "$own" ] || fail "the program printed: $own"
+
+echo "wayland: surface $surface, buffers $(buffers | tr '\n' ' ')miss peak $peak dBFS"
+((failures == 0)) && echo "native Wayland: 1 passed, 0 failed" || exit 1

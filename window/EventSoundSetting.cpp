@@ -1,0 +1,155 @@
+#include "EventSoundSetting.h"
+
+#include <xcb/xcb.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace gui {
+namespace {
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function*& function)
+{
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Reads one CARD16 or CARD32 of the property in the byte order it names.
+struct Reader {
+    const unsigned char* data;
+    std::size_t size;
+    bool bigEndian;
+
+    bool has(std::size_t at, std::size_t count) const { return at <= size && count <= size - at; }
+    std::uint32_t number(std::size_t at, int bytes) const
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = bigEndian ? 8 * (bytes - 1 - i) : 8 * i;
+            value |= std::uint32_t{data[at + static_cast<std::size_t>(i)]} << shift;
+        }
+        return value;
+    }
+};
+
+constexpr std::size_t padded(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+
+} // namespace
+
+// The few libxcb calls needed, found in the copy Qt's X11 plugin loaded.
+struct EventSoundSetting::Xcb {
+    decltype(&xcb_intern_atom) internAtom;
+    decltype(&xcb_intern_atom_reply) internAtomReply;
+    decltype(&xcb_get_selection_owner) selectionOwner;
+    decltype(&xcb_get_selection_owner_reply) selectionOwnerReply;
+    decltype(&xcb_get_property) getProperty;
+    decltype(&xcb_get_property_reply) getPropertyReply;
+    decltype(&xcb_get_property_value) propertyValue;
+    decltype(&xcb_get_property_value_length) propertyValueLength;
+
+    static const Xcb* loaded()
+    {
+        static const Xcb* const xcb = [] {
+            void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+            auto* found = new Xcb{};
+            if (library && resolve(library, "xcb_intern_atom", found->internAtom)
+                && resolve(library, "xcb_intern_atom_reply", found->internAtomReply)
+                && resolve(library, "xcb_get_selection_owner", found->selectionOwner)
+                && resolve(library, "xcb_get_selection_owner_reply", found->selectionOwnerReply)
+                && resolve(library, "xcb_get_property", found->getProperty)
+                && resolve(library, "xcb_get_property_reply", found->getPropertyReply)
+                && resolve(library, "xcb_get_property_value", found->propertyValue)
+                && resolve(library, "xcb_get_property_value_length", found->propertyValueLength))
+                return static_cast<const Xcb*>(found);
+            delete found;
+            return static_cast<const Xcb*>(nullptr);
+        }();
+        return xcb;
+    }
+};
+
+EventSoundSetting::EventSoundSetting(xcb_connection_t* connection)
+    : connection_(connection), xcb_(connection ? Xcb::loaded() : nullptr)
+{
+}
+
+bool EventSoundSetting::enabled() const
+{
+    if (!xcb_)
+        return true;
+    const auto atom = [this](const char* name) -> xcb_atom_t {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_->internAtomReply(connection_, xcb_->internAtom(connection_, 1, std::uint16_t(std::strlen(name)), name),
+                                  nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    // A settings daemon owns the selection of the first screen and keeps
+    // the settings in a property of the owning window.
+    const xcb_atom_t selection = atom("_XSETTINGS_S0");
+    if (selection == XCB_ATOM_NONE)
+        return true;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_->selectionOwnerReply(connection_, xcb_->selectionOwner(connection_, selection), nullptr), &std::free);
+    const xcb_atom_t settings = atom("_XSETTINGS_SETTINGS");
+    if (!owner || owner->owner == XCB_WINDOW_NONE || settings == XCB_ATOM_NONE)
+        return true;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_->getPropertyReply(connection_,
+                               xcb_->getProperty(connection_, 0, owner->owner, settings, settings, 0, 1 << 16),
+                               nullptr),
+        &std::free);
+    if (!property || property->format != 8)
+        return true;
+    const auto* data = static_cast<const unsigned char*>(xcb_->propertyValue(property.get()));
+    const auto size = static_cast<std::size_t>(xcb_->propertyValueLength(property.get()));
+    return findInteger(data, size, "Net/EnableEventSounds").value_or(1) != 0;
+}
+
+// The property: byte order (1 byte, then 3 unused), serial (4), count (4),
+// then each setting: type (1: 0 integer, 1 string, 2 colour), unused (1),
+// name length (2), name padded to 4, last-change serial (4), and its value:
+// an integer (4), a string's length (4) and bytes padded to 4, or a colour
+// (4 × 2).
+std::optional<int> EventSoundSetting::findInteger(const unsigned char* data, std::size_t size, std::string_view name)
+{
+    if (!data || size < 12)
+        return std::nullopt;
+    const Reader in{data, size, data[0] != 0};
+    const std::uint32_t count = in.number(8, 4);
+    std::size_t at = 12;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!in.has(at, 4))
+            return std::nullopt;
+        const unsigned type = data[at];
+        const std::size_t nameLength = in.number(at + 2, 2);
+        const std::size_t nameAt = at + 4;
+        const std::size_t valueAt = nameAt + padded(nameLength) + 4;
+        if (!in.has(nameAt, nameLength) || !in.has(valueAt, 4))
+            return std::nullopt;
+        const std::string_view settingName(reinterpret_cast<const char*>(data + nameAt), nameLength);
+        switch (type) {
+        case 0:
+            if (settingName == name)
+                return static_cast<int>(static_cast<std::int32_t>(in.number(valueAt, 4)));
+            at = valueAt + 4;
+            break;
+        case 1:
+            at = valueAt + 4 + padded(in.number(valueAt, 4));
+            break;
+        case 2:
+            at = valueAt + 8;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace gui
