@@ -15,6 +15,7 @@ test_packages=(
   qt6-base-private-dev   # switching accessibility on in the window tests, as a screen reader does
   valgrind               # the whole game under memcheck
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi   # playing it through the accessibility stack
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
 )

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Plays problem 3 through the accessibility stack a screen reader uses, with
+# no mouse event: a private X server, a private session bus, the AT-SPI bus
+# launcher and registry, the program with Qt's accessibility switched on, and
+# play_by_atspi.py as the assistive client.
+#   play-by-atspi.sh PATH/TO/novelion
+# Everything is started here, on private sockets and directories, and only
+# what was started here is stopped, by process id, on exit.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+game=$1
+
+dir=$(mktemp -d)
+chmod 700 "$dir"
+mkdir -m 700 "$dir/run" "$dir/home"
+started=() # process ids, in the order started
+
+descendants() { # pid...: the ids of every process below them, deepest first
+  local -A children=()
+  local stat line pid ppid found=() i
+  for stat in /proc/[0-9]*/stat; do
+    read -r line <"$stat" 2>/dev/null || continue
+    pid=${line%% *}
+    # The command name in field 2 may hold spaces; what follows ") " does not.
+    line=${line##*) }
+    line=${line#* }
+    ppid=${line%% *}
+    children[$ppid]+=" $pid"
+  done
+  found=("$@")
+  for ((i = 0; i < ${#found[@]}; i++)); do
+    found+=(${children[${found[i]}]:-})
+  done
+  for ((i = ${#found[@]} - 1; i >= $#; i--)); do echo "${found[i]}"; done
+}
+
+cleanup() {
+  # From the EXIT trap, possibly under errexit: nothing here may fail.
+  set +e
+  local i pid child
+  # Last started first, so that no bus or server goes away under a client
+  # that would then complain on the way out.
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    pid=${started[i]}
+    # The bus launcher's own bus daemon and anything that daemon activated
+    # are its children, not ours: find them before their parent goes.
+    for child in $(descendants "$pid"); do kill "$child" 2>/dev/null; done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+show_logs() {
+  local log
+  for log in "$dir"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+  done >&2
+}
+
+wait_for() { # what command...: retries the command for up to 10 s
+  local what=$1 tries=0
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((++tries < 200)) || { echo "$what did not start" >&2; show_logs; return 1; }
+    sleep 0.05
+  done
+}
+
+# Nothing may reach the caller's desktop, buses or settings.
+export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run
+export XDG_CONFIG_HOME=$dir/home/.config XDG_CACHE_HOME=$dir/home/.cache XDG_DATA_HOME=$dir/home/.local/share
+export GSETTINGS_BACKEND=memory
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY
+
+# -displayfd picks a free display and tells its number once it accepts
+# clients, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+started+=($!)
+wait_for Xvfb test -s "$dir/display"
+export DISPLAY=":$(cat "$dir/display")"
+
+# The session bus, with a configuration of its own: no service files, so
+# nothing is started behind the test's back, and a socket in the private
+# runtime directory.
+cat >"$dir/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$dir/run/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+dbus-daemon --config-file="$dir/session.conf" --nofork --print-address=3 3>"$dir/address" 2>"$dir/session-bus.log" &
+started+=($!)
+wait_for "the session bus" test -s "$dir/address"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")
+
+# The launcher starts the accessibility bus at once and answers where it is,
+# for the program and for the client alike.
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 2>"$dir/launcher.log" &
+started+=($!)
+a11y_address() {
+  dbus-send --session --print-reply=literal --reply-timeout=2000 --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' '
+}
+wait_for "the accessibility bus" a11y_address
+a11y_bus=$(a11y_address)
+[ -n "$a11y_bus" ] || { echo "the accessibility bus has no address" >&2; show_logs; exit 1; }
+
+# The registry would be started on demand by the accessibility bus, as a
+# child of the launcher's bus daemon; started here it is ours to stop.
+/usr/libexec/at-spi2-registryd >"$dir/registry.log" 2>&1 &
+started+=($!)
+registry_up() {
+  dbus-send --bus="$a11y_bus" --print-reply=literal --reply-timeout=2000 --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry | grep -q true
+}
+wait_for "the registry" registry_up
+
+# Qt's own switch turns its accessibility bridge on without a desktop
+# setting; the program reads nothing of it.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" 2>"$dir/game.log" &
+started+=($!)
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1) || true
+[ -n "$window" ] || { echo "no game window" >&2; show_logs; exit 1; }
+
+status=0
+timeout 240 /usr/bin/python3 "$here/play_by_atspi.py" --pid "$game_pid" --window "$window" || status=$?
+((status == 0)) || show_logs
+exit "$status"
