@@ -19,7 +19,7 @@ descendants() { # pid...: the ids of every process below them, deepest first
   local -A children=()
   local stat line pid ppid found=() i
   for stat in /proc/[0-9]*/stat; do
-    read -r line <"$stat" 2>/dev/null || continue
+    { read -r line <"$stat"; } 2>/dev/null || continue
     pid=${line%% *}
     # The command name in field 2 may hold spaces; what follows ") " does not.
     line=${line##*) }
