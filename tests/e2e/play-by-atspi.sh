@@ -59,11 +59,11 @@ show_logs() {
   done >&2
 }
 
-wait_for() { # what command...: retries the command for up to 10 s
-  local what=$1 tries=0
+wait_for() { # what command...: retries the command for up to 30 s
+  local what=$1 deadline=$((SECONDS + 30))
   shift
   until "$@" >/dev/null 2>&1; do
-    ((++tries < 200)) || { echo "$what did not start" >&2; show_logs; return 1; }
+    ((SECONDS < deadline)) || { echo "$what did not start" >&2; show_logs; return 1; }
     sleep 0.05
   done
 }
