@@ -1,11 +1,23 @@
 #include "ColourBox.h"
 
 #include "QtColour.h"
+#include "SpokenText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gui {
+namespace {
+
+// Perceived lightness, 0..255: a mark on a light colour is drawn dark, on a
+// dark one light, each outlined in the other so it reads on every colour.
+int lightness(const QColor& c) { return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000; }
+
+} // namespace
 
 ColourBox::ColourBox(QWidget* parent) : QWidget(parent)
 {
@@ -22,26 +34,89 @@ bool ColourBox::setColour(game::Colour colour)
     return true;
 }
 
+void ColourBox::setMarked(bool marked)
+{
+    if (marked == marked_)
+        return;
+    marked_ = marked;
+    if (colourKey(colour_) != 0)
+        update();
+}
+
+void ColourBox::activate()
+{
+    emit pressed();
+    emit clicked();
+}
+
 void ColourBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QColor fill = colour_.isDefault() ? palette().color(QPalette::Window) : qtColour(colour_);
     painter.fillRect(event->rect(), fill);
-    if (!sunken_)
-        return;
-    // The edge is filled as one-pixel rectangles rather than drawn as lines:
-    // a line one pixel wide is centred on the grid line between pixels, so
-    // under high-DPI scaling it covers half of the pixel it should fill and
-    // half of its neighbour, while a rectangle covers exactly the device
-    // pixels of its logical pixel.
-    const int w = width();
-    const int h = height();
-    const QColor dark = palette().color(QPalette::Dark);
-    const QColor light = palette().color(QPalette::Light);
-    painter.fillRect(0, 0, w, 1, dark);
-    painter.fillRect(0, 1, 1, h - 1, dark);
-    painter.fillRect(1, h - 1, w - 1, 1, light);
-    painter.fillRect(w - 1, 1, 1, h - 2, light);
+    if (sunken_) {
+        // The edge is filled as one-pixel rectangles rather than drawn as
+        // lines: a line one pixel wide is centred on the grid line between
+        // pixels, so under high-DPI scaling it covers half of the pixel it
+        // should fill and half of its neighbour, while a rectangle covers
+        // exactly the device pixels of its logical pixel.
+        const int w = width();
+        const int h = height();
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor light = palette().color(QPalette::Light);
+        painter.fillRect(0, 0, w, 1, dark);
+        painter.fillRect(0, 1, 1, h - 1, dark);
+        painter.fillRect(1, h - 1, w - 1, 1, light);
+        painter.fillRect(w - 1, 1, 1, h - 2, light);
+    }
+    if (const int key = marked_ ? colourKey(colour_) : 0)
+        paintMark(painter, key);
+    if (hasFocus())
+        paintCursor(painter);
+}
+
+// Two rings, black outside and white inside, each two pixels wide: one of
+// them stands out on every colour and on grey. They keep to the box's rim,
+// clear of the answer swatch in a cell's middle, so the colour still shows.
+// They are laid in whole device pixels, so they stay sharp at any scale.
+void ColourBox::paintCursor(QPainter& painter) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const int ring = std::max(2, static_cast<int>(std::lround(2 * ratio)));
+    const int inset = sunken_ ? std::max(1, static_cast<int>(std::lround(ratio))) : 0;
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1 / ratio, 1 / ratio);
+    QRect outer(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    outer.adjust(inset, inset, -inset, -inset);
+    const auto frame = [&painter](const QRect& r, int thickness, const QColor& colour) {
+        painter.fillRect(r.left(), r.top(), r.width(), thickness, colour);
+        painter.fillRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness, colour);
+        painter.fillRect(r.left(), r.top() + thickness, thickness, r.height() - 2 * thickness, colour);
+        painter.fillRect(r.right() - thickness + 1, r.top() + thickness, thickness, r.height() - 2 * thickness,
+                         colour);
+    };
+    frame(outer, ring, Qt::black);
+    frame(outer.adjusted(ring, ring, -ring, -ring), ring, Qt::white);
+    painter.restore();
+}
+
+void ColourBox::paintMark(QPainter& painter, int key) const
+{
+    const bool lightFill = lightness(qtColour(colour_)) >= 128;
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(std::max(8, std::min(width(), height()) * 3 / 5));
+    QPainterPath digit;
+    digit.addText(0, 0, font, QString::number(key));
+    const QRectF bounds = digit.boundingRect();
+    digit.translate(QRectF(rect()).center() - bounds.center());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(digit, QPen(lightFill ? Qt::white : Qt::black, std::max(1.5, font.pixelSize() / 6.0),
+                                   Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(digit, lightFill ? Qt::black : Qt::white);
+    painter.restore();
 }
 
 // A second press in quick succession arrives as a double click, which QWidget
@@ -67,5 +142,17 @@ void ColourBox::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void ColourBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void ColourBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ColourBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
 
 } // namespace gui

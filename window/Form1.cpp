@@ -4,16 +4,22 @@
 #include "Controls.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
+#include "HelpText.h"
+#include "KeyboardCursor.h"
 
 #include "PuzzleBook.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace gui {
 namespace {
@@ -27,6 +33,9 @@ constexpr std::array<Operation, kButtons.size()> kButtonOperations = {
     [](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Up); },
     [](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Down); },
 };
+enum Button : std::size_t { SetProblem, ToggleAnswers, StepUp, StepDown };
+
+bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 QString indexedName(const char* array, int index)
 {
@@ -74,7 +83,8 @@ void Form1::build()
     makePicture(this);
     buildTextBoxes();
     buildButtons();
-    narration_.emplace(*this, cells_, *selected_);
+    buildKeyboard();
+    narration_.emplace(*this, cells_, answers_, *selected_, *messageLabel_);
 }
 
 void Form1::buildGrid()
@@ -83,6 +93,7 @@ void Form1::buildGrid()
         const auto at = static_cast<std::size_t>(i);
         cells_[at] = makeBox(indexedName("Picture1", i), cellPlace(i), kDefault, this);
         cells_[at]->setSunken(true);
+        cells_[at]->setActionable(true);
         answers_[at] = makeBox(indexedName("Picture3", i), kAnswerPlace, kDefault, cells_[at]);
         connect(cells_[at], &ColourBox::clicked, this,
                 [this, i] { perform([i](game::PuzzleGame& g) { g.clickCell(i); }); });
@@ -98,8 +109,11 @@ void Form1::buildPalette()
         const bool isSelected = k == game::kSelectedSwatch;
         ColourBox* box = makeBox(QString::fromUtf8(row.name), row.place,
                                  isSelected ? kDefault : game::paletteColour(k), this);
+        box->setActionable(true);
         if (isSelected)
             selected_ = box;
+        else
+            swatches_[static_cast<std::size_t>(k)] = box;
         connect(box, &ColourBox::pressed, this, [this, k] { perform([k](game::PuzzleGame& g) { g.pressSwatch(k); }); });
         connect(box, &ColourBox::clicked, this, [this] { perform([](game::PuzzleGame& g) { g.clickSwatch(); }); });
     }
@@ -107,14 +121,20 @@ void Form1::buildPalette()
 
 void Form1::buildTextBoxes()
 {
-    // Typing goes straight into the game's copy of the text; the box already
-    // shows it, so it counts as shown and the next refresh leaves the box and
-    // its cursor alone.
+    // Every change of a box's text goes straight into the game's copy:
+    // typing, an input method, a paste, or assistive technology setting the
+    // text, so the box and the game never disagree. The box already shows
+    // it, so it counts as shown and the next refresh leaves the box and its
+    // cursor alone; a text the refresh itself puts in is known as shown
+    // already and goes no further.
     const auto wire = [this](const TextBoxRow& row, std::string ShownTexts::*shown,
                              void (game::PuzzleGame::*edit)(std::string)) {
         QLineEdit* box = makeTextBox(row, fonts_, this);
-        connect(box, &QLineEdit::textEdited, this, [this, shown, edit](const QString& text) {
-            shown_.*shown = text.toStdString();
+        connect(box, &QLineEdit::textChanged, this, [this, shown, edit](const QString& text) {
+            std::string typed = text.toStdString();
+            if (typed == shown_.*shown)
+                return;
+            shown_.*shown = std::move(typed);
             (game_.*edit)(shown_.*shown);
         });
         return box;
@@ -126,10 +146,116 @@ void Form1::buildTextBoxes()
 
 void Form1::buildButtons()
 {
+    static_assert(std::tuple_size_v<decltype(buttons_)> == kButtons.size());
     for (std::size_t b = 0; b < kButtons.size(); ++b) {
         QPushButton* button = makeButton(kButtons[b], this);
         connect(button, &QPushButton::clicked, this, [this, operation = kButtonOperations[b]] { perform(operation); });
+        // Outside a dialog a push button answers Space only; Enter is
+        // taken here.
+        button->installEventFilter(this);
+        buttons_[b] = button;
     }
+}
+
+// The board and the palette are one Tab stop each, with a cursor of their
+// own; Tab goes through the window as it reads, the left column first, then
+// the right one from the top.
+void Form1::buildKeyboard()
+{
+    boardCursor_ = new KeyboardCursor({cells_.begin(), cells_.end()}, game::kGridSize, this);
+    paletteCursor_ = new KeyboardCursor({swatches_.begin(), swatches_.end()}, game::kPaletteSize, this);
+    connect(boardCursor_, &KeyboardCursor::activated, this,
+            [this](int i) { cells_[static_cast<std::size_t>(i)]->activate(); });
+    connect(paletteCursor_, &KeyboardCursor::activated, this,
+            [this](int k) { swatches_[static_cast<std::size_t>(k)]->activate(); });
+    connect(boardCursor_, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
+    connect(paletteCursor_, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
+
+    std::vector<QWidget*> order(cells_.begin(), cells_.end());
+    order.insert(order.end(), swatches_.begin(), swatches_.end());
+    order.insert(order.end(), std::initializer_list<QWidget*>{problemNumberBox_, buttons_[StepUp], buttons_[StepDown], buttons_[SetProblem],
+                               buttons_[ToggleAnswers], missBox_, timeBox_});
+    for (std::size_t w = 1; w < order.size(); ++w)
+        QWidget::setTabOrder(order[w - 1], order[w]);
+
+    // Up and Down step the problem number, Enter sets the problem.
+    problemNumberBox_->installEventFilter(this);
+    // The window opens with the focus in the problem number box, where the
+    // player starts, and with no cursor drawn on the board.
+    problemNumberBox_->setFocus();
+}
+
+// A colour by its key, 1 to 6: the swatch is pressed as a click presses it,
+// and the palette's cursor follows.
+void Form1::chooseColour(int key)
+{
+    const int k = key - 1;
+    if (k < 0 || k >= game::kPaletteSize)
+        return;
+    paletteCursor_->moveTo(k);
+    swatches_[static_cast<std::size_t>(k)]->activate();
+}
+
+void Form1::toggleMarks()
+{
+    marks_ = !marks_;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i]->setMarked(marks_);
+        answers_[i]->setMarked(marks_);
+    }
+    for (ColourBox* swatch : swatches_)
+        swatch->setMarked(marks_);
+    selected_->setMarked(marks_);
+}
+
+void Form1::showHelp()
+{
+    if (findChild<QMessageBox*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly))
+        return;
+    // Built when asked for: nothing of it is paid at start-up.
+    auto* help = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kHelpTitle), QString::fromUtf8(kHelpText),
+                                 QMessageBox::NoButton, this);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setFont(fonts_.font(plain(11.25)));
+    help->setTextFormat(Qt::PlainText);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it, as the one button does.
+    help->setEscapeButton(help->addButton(QString::fromUtf8(kHelpClose), QMessageBox::RejectRole));
+    help->open();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Whatever has the focus passes these on: no control uses them.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+        showHelp();
+    else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
+        toggleMarks();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (watched == problemNumberBox_) {
+        QPushButton* button = isEnter(key)                ? buttons_[SetProblem]
+                              : key.key() == Qt::Key_Up   ? buttons_[StepUp]
+                              : key.key() == Qt::Key_Down ? buttons_[StepDown]
+                                                          : nullptr;
+        if (button)
+            button->click();
+        return button != nullptr;
+    }
+    if (isEnter(key) && !key.isAutoRepeat()) {
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+    return false;
 }
 
 void Form1::refresh()
@@ -138,10 +264,14 @@ void Form1::refresh()
         const auto at = static_cast<std::size_t>(i);
         if (cells_[at]->setColour(game_.cellColour(i)))
             narration_->cellChanged(i);
-        answers_[at]->setColour(game_.answerColour(i));
+        bool answerChanged = answers_[at]->setColour(game_.answerColour(i));
         const bool visible = game_.answerVisible(i);
-        if (answers_[at]->isHidden() == visible)
+        if (answers_[at]->isHidden() == visible) {
             answers_[at]->setVisible(visible);
+            answerChanged = true;
+        }
+        if (answerChanged)
+            narration_->answerChanged(i);
     }
     if (selected_->setColour(game_.selectedColour()))
         narration_->selectedChanged();
@@ -150,7 +280,9 @@ void Form1::refresh()
     showText(timeBox_, shown_.time, game_.timeBoxText());
     if (shown_.message != game_.messageText()) {
         shown_.message = game_.messageText();
+        const QString before = messageLabel_->text();
         messageLabel_->setText(QString::fromStdString(shown_.message));
+        narration_->messageChanged(before);
     }
 }
 

@@ -16,15 +16,21 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTimer;
 
 namespace gui {
 
 class ColourBox;
+class KeyboardCursor;
 
 // The game's one window. It builds its controls from the layout tables, owns
 // the game, turns each control's event into one game operation and then
 // shows what that operation changed. No rule of the game is decided here.
+//
+// The keyboard and assistive technology reach the same operations as the
+// mouse, through the same controls: a key presses a button, a box or a
+// swatch, and the box or button does what a click on it does.
 class Form1 final : public QWidget {
     Q_OBJECT
 
@@ -36,6 +42,13 @@ public:
     // The game, for reading only: the window is the one that drives it.
     const game::PuzzleGame& game() const { return game_; }
 
+    // Whether the colour-vision aid's marks are shown (F2).
+    bool marksShown() const { return marks_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static void systemAlert();
 
@@ -44,6 +57,11 @@ private:
     void buildPalette();
     void buildTextBoxes();
     void buildButtons();
+    void buildKeyboard();
+
+    void chooseColour(int key);
+    void toggleMarks();
+    void showHelp();
 
     // Runs one game operation, then brings the controls up to date.
     template <typename Operation>
@@ -63,7 +81,12 @@ private:
 
     std::array<ColourBox*, game::kCellCount> cells_{};
     std::array<ColourBox*, game::kCellCount> answers_{};
+    std::array<ColourBox*, game::kPaletteSize> swatches_{};
     ColourBox* selected_ = nullptr;
+    std::array<QPushButton*, 4> buttons_{};
+    KeyboardCursor* boardCursor_ = nullptr;
+    KeyboardCursor* paletteCursor_ = nullptr;
+    bool marks_ = false;
     QLineEdit* problemNumberBox_ = nullptr;
     QLineEdit* missBox_ = nullptr;
     QLineEdit* timeBox_ = nullptr;

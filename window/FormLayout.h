@@ -81,6 +81,9 @@ inline constexpr std::array<LabelRow, 13> kLabels = {{
      Align::Left, kDefault, kOlive, plain(11.25)},
 }};
 
+// The label that shows the game's messages.
+inline constexpr const char* kMessageLabelName = "Label3";
+
 // The picture box; its 95 x 134 picture is drawn by artwork().
 inline constexpr const char* kPictureName = "Picture4";
 inline constexpr TwipsRect kPicturePlace{7080, 4200, 1455, 2055};

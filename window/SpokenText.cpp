@@ -4,12 +4,18 @@
 
 namespace gui {
 
-QString colourName(game::Colour colour)
+int colourKey(game::Colour colour)
 {
     for (game::PaletteIndex k = 0; k < game::kPaletteSize; ++k)
         if (game::paletteColour(k) == colour)
-            return QString::fromUtf8(kColourNames[static_cast<std::size_t>(k)]);
-    return {};
+            return k + 1;
+    return 0;
+}
+
+QString colourName(game::Colour colour)
+{
+    const int key = colourKey(colour);
+    return key == 0 ? QString() : QString::fromUtf8(kColourNames[static_cast<std::size_t>(key - 1)]);
 }
 
 QString cellName(game::CellIndex i)
@@ -23,6 +29,20 @@ QString cellState(game::Colour colour)
         return QStringLiteral("空き");
     const QString name = colourName(colour);
     return name.isEmpty() ? QStringLiteral("問題未設定") : name;
+}
+
+QString cellStateWithAnswer(game::Colour colour, game::Colour answer)
+{
+    // Before a problem is set the answers show design colours, which name
+    // no answer.
+    const QString name = colourName(answer);
+    return name.isEmpty() ? cellState(colour) : cellState(colour) + QStringLiteral("、答え ") + name;
+}
+
+QString answerName(game::CellIndex i, game::Colour answer)
+{
+    const QString name = colourName(answer);
+    return name.isEmpty() ? cellName(i) + QStringLiteral("の答え") : cellName(i) + QStringLiteral("の答え ") + name;
 }
 
 QString selectedSwatchName(game::Colour colour)

@@ -18,6 +18,11 @@ inline constexpr std::array<const char*, game::kPaletteSize> kColourNames = {
     "赤", "青", "黄", "緑", "橙", "紫",
 };
 
+// The key of a palette colour: its colour number 1..6, which is also the
+// digit key that chooses it and the mark the colour-vision aid draws on it;
+// 0 for any other colour.
+int colourKey(game::Colour colour);
+
 // The name of a palette colour; empty for any other colour.
 QString colourName(game::Colour colour);
 
@@ -27,6 +32,13 @@ QString cellName(game::CellIndex i);
 // What a play cell holds: its colour's name, 空き when it waits for one, or
 // 問題未設定 for the design colours it shows until a problem is set.
 QString cellState(game::Colour colour);
+
+// A play cell's state with the answer shown beside it: "空き、答え 青"; the
+// state alone where the answer is no palette colour.
+QString cellStateWithAnswer(game::Colour colour, game::Colour answer);
+
+// An answer swatch, shown in cell i: "3行4列の答え 青".
+QString answerName(game::CellIndex i, game::Colour answer);
 
 // The selected-colour swatch with the colour it holds: "選択色 黄".
 QString selectedSwatchName(game::Colour colour);

@@ -4,6 +4,8 @@
 
 #include "FormHarness.h"
 
+#include "PuzzleBook.h"
+
 #include <QAccessible>
 
 // Qt switches accessibility on only when the platform says an assistive
@@ -12,6 +14,10 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +28,7 @@ namespace {
 struct Announcement {
     QObject* object;
     QAccessible::Event type;
+    QString inserted; // of a text change
 };
 
 std::vector<Announcement>& announcements()
@@ -32,7 +39,25 @@ std::vector<Announcement>& announcements()
 
 // Stands in for the platform's bridge to assistive technology, which Qt
 // passes each announcement to while accessibility is on.
-void hear(QAccessibleEvent* event) { announcements().push_back({event->object(), event->type()}); }
+void hear(QAccessibleEvent* event)
+{
+    QString inserted;
+    if (event->type() == QAccessible::TextUpdated)
+        inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    announcements().push_back({event->object(), event->type(), inserted});
+}
+
+QAccessibleInterface* face(QObject* control) { return QAccessible::queryAccessibleInterface(control); }
+
+void act(QObject* control, const QString& action) { face(control)->actionInterface()->doAction(action); }
+void press(QObject* control) { act(control, QAccessibleActionInterface::pressAction()); }
+// Qt's push buttons answer a press action with an animated click, which
+// clicks a moment later.
+bool pressButton(QAbstractButton* button)
+{
+    press(button);
+    return QTest::qWaitFor([button] { return !button->isDown(); });
+}
 
 void switchAccessibilityOn() { QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true); }
 
@@ -53,6 +78,16 @@ class AccessibilityTest : public QObject {
     QString selectedName() const { return spoken(h->swatch(9), QAccessible::Name); }
 
     // How often `type` was announced for `object`; any object when null.
+    // The texts told as inserted into the control named `name`.
+    QStringList heardText(const QString& name) const
+    {
+        QStringList texts;
+        for (const Announcement& a : announcements())
+            if (a.type == QAccessible::TextUpdated && a.object == h->control(name))
+                texts << a.inserted;
+        return texts;
+    }
+
     static long long heard(const QObject* object, QAccessible::Event type)
     {
         return std::count_if(announcements().begin(), announcements().end(), [&](const Announcement& a) {
@@ -174,6 +209,128 @@ private slots:
         }
         // Problem 1's givens emptied, problem 2's painted, one cell in both.
         QCOMPARE(changed, 15);
+    }
+
+    // Cells and swatches are buttons with a press action; the boxes the
+    // player cannot act on are not.
+    void boxesThePlayerUsesAreButtons_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("focusable");
+        QTest::newRow("cell 0") << "Picture1(0)" << true << true;
+        QTest::newRow("cell 35") << "Picture1(35)" << true << true;
+        QTest::newRow("swatch 0") << "Picture2(0)" << true << true;
+        QTest::newRow("swatch 5") << "Picture2(5)" << true << true;
+        QTest::newRow("selected colour") << "Picture2(9)" << true << false;
+        QTest::newRow("answer swatch") << "Picture3(0)" << false << false;
+        QTest::newRow("grid line") << "Picture9" << false << false;
+        QTest::newRow("strip") << "Picture13" << false << false;
+    }
+    void boxesThePlayerUsesAreButtons()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, button);
+        QFETCH(bool, focusable);
+        QAccessibleInterface* box = face(h->control(control));
+        QCOMPARE(box->role() == QAccessible::Button, button);
+        const QStringList actions = box->actionInterface() ? box->actionInterface()->actionNames() : QStringList();
+        QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), button);
+        QCOMPARE(box->state().focusable, focusable);
+    }
+
+    // A press action is a click: a swatch chooses its colour, a cell is
+    // judged, a miss sounds the alert, the tenth miss's message is told.
+    void pressActionsPlay()
+    {
+        QVERIFY(pressButton(h->control<QAbstractButton>("Command1")));
+        press(h->swatch(1));
+        QCOMPARE(selectedName(), QStringLiteral("選択色 青"));
+        press(h->cell(3));
+        QCOMPARE(description(3), QStringLiteral("青"));
+        QCOMPARE(h->beeps, 0);
+
+        announcements().clear();
+        for (int miss = 1; miss <= 10; ++miss)
+            press(h->cell(3)); // painted already
+        QCOMPARE(h->beeps, 10);
+        QCOMPARE(spoken(h->textBox("Text2"), QAccessible::Value), QStringLiteral("10"));
+        QCOMPARE(heardText(QStringLiteral("Label3")), QStringList{QStringLiteral("お手つきを１０回したのでやり直しです。")});
+    }
+
+    // "Set focus" puts the keyboard cursor on the cell, and the focus move
+    // is told with the cell's name and state, as a screen reader speaks it.
+    void focusMoveIsTold()
+    {
+        QVERIFY(h->active());
+        h->click("Command1");
+        announcements().clear();
+        act(h->cell(20), QAccessibleActionInterface::setFocusAction());
+        QVERIFY(h->cell(20)->hasFocus());
+        QCOMPARE(heard(h->cell(20), QAccessible::Focus), 1);
+        QCOMPARE(spoken(h->cell(20), QAccessible::Name) + ' ' + description(20), QStringLiteral("4行3列 青"));
+        QTest::keyClick(h->cell(20), Qt::Key_Right);
+        QCOMPARE(heard(h->cell(21), QAccessible::Focus), 1);
+        QCOMPARE(spoken(h->cell(21), QAccessible::Name) + ' ' + description(21), QStringLiteral("4行4列 空き"));
+        QVERIFY(face(h->cell(21))->state().focused);
+    }
+
+    // With the answers shown a cell tells its answer too, and each answer
+    // swatch is named by its cell and colour.
+    void shownAnswersAreTold()
+    {
+        h->click("Command1");
+        h->click("Command2");
+        QCOMPARE(description(3), QStringLiteral("空き、答え 青"));
+        QCOMPARE(description(0), QStringLiteral("橙、答え 橙"));
+        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え 青"));
+        h->click("Command2");
+        QCOMPARE(description(3), QStringLiteral("空き"));
+    }
+
+    // Each new message is told once, as a text change of the status bar
+    // that holds it; a message that stays is not told again.
+    void messagesAreToldOnce()
+    {
+        QAccessibleInterface* message = face(h->control("Label3"));
+        QCOMPARE(message->role(), QAccessible::StatusBar);
+        h->click("Command1");
+        h->click("Command1");
+        QCOMPARE(heardText(QStringLiteral("Label3")), QStringList{QStringLiteral("お手つきは１０回までです。")});
+        QCOMPARE(message->textInterface()->text(0, message->textInterface()->characterCount()),
+                 QStringLiteral("お手つきは１０回までです。"));
+    }
+
+    // Whatever sets the problem number box's text, typing or assistive
+    // technology, the game reads what the box shows.
+    void numberSetThroughAccessibilityIsTheOneSet_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("replace text") << 0;
+        QTest::newRow("set value") << 1;
+        QTest::newRow("insert text") << 2;
+    }
+    void numberSetThroughAccessibilityIsTheOneSet()
+    {
+        QFETCH(int, way);
+        QAccessibleInterface* box = face(h->textBox("Text1"));
+        switch (way) {
+        case 0:
+            box->editableTextInterface()->replaceText(0, 1, QStringLiteral("3"));
+            break;
+        case 1:
+            box->setText(QAccessible::Value, QStringLiteral("3"));
+            break;
+        case 2:
+            box->editableTextInterface()->deleteText(0, 1);
+            box->editableTextInterface()->insertText(0, QStringLiteral("3"));
+            break;
+        }
+        QCOMPARE(h->textBox("Text1")->text(), QStringLiteral("3"));
+        QVERIFY(pressButton(h->control<QAbstractButton>("Command1")));
+        const game::Puzzle& three = game::puzzle(3);
+        for (int i = 0; i < 36; ++i)
+            QCOMPARE(h->form.game().answerColour(i), game::colourOfNumber(three.solution[static_cast<std::size_t>(i)]));
     }
 };
 

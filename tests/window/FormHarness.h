@@ -21,6 +21,12 @@ struct FormHarness {
 
     FormHarness() { form.show(); }
     bool exposed() { return QTest::qWaitForWindowExposed(&form); }
+    // Shown and active, so that the keyboard focus is real.
+    bool active()
+    {
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
 
     template <typename T = QWidget>
     T* control(const QString& name) const
@@ -44,6 +50,7 @@ struct FormHarness {
         QCoreApplication::sendEvent(timer1(), &event);
     }
     gui::ColourBox* swatch(int k) const { return box("Picture2", k); }
+    gui::ColourBox* answer(int i) const { return box("Picture3", i); }
 
     // A point of the control in window coordinates; its centre unless given.
     QPoint inWindow(const QWidget* w, std::optional<QPoint> at = {}) const
