@@ -15,39 +15,58 @@ chmod 700 "$dir"
 mkdir -m 700 "$dir/run" "$dir/home"
 started=() # process ids, in the order started
 
-descendants() { # pid...: the ids of every process below them, deepest first
+read_stat() { # pid: the fields of /proc/pid/stat after the command name, into stat
+  local line
+  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+  # The command name may hold spaces and parentheses; what follows ") " does not.
+  read -r -a stat <<<"${line##*) }"
+}
+
+descendants() { # pid: "pid start-time" of every process below it
   local -A children=()
-  local stat line pid ppid found=() i
-  for stat in /proc/[0-9]*/stat; do
-    { read -r line <"$stat"; } 2>/dev/null || continue
-    pid=${line%% *}
-    # The command name in field 2 may hold spaces; what follows ") " does not.
-    line=${line##*) }
-    line=${line#* }
-    ppid=${line%% *}
-    children[$ppid]+=" $pid"
+  local path pid stat found=() i
+  for path in /proc/[0-9]*; do
+    pid=${path#/proc/}
+    read_stat "$pid" || continue
+    children[${stat[1]}]+=" $pid"
   done
-  found=("$@")
+  found=("$1")
   for ((i = 0; i < ${#found[@]}; i++)); do
     found+=(${children[${found[i]}]:-})
   done
-  for ((i = ${#found[@]} - 1; i >= $#; i--)); do echo "${found[i]}"; done
+  for pid in "${found[@]:1}"; do
+    read_stat "$pid" && echo "$pid ${stat[19]}"
+  done
+}
+
+there() { # pid start-time: that very process is still there, maybe a zombie
+  read_stat "$1" && [ "${stat[19]}" = "$2" ]
+}
+
+stop() { # pid: stops it and every process below it
+  local pid=$1 below=() i child start stat deadline
+  # The deepest first, each left to its parent to reap: the bus launcher
+  # reaps its bus daemon and then ends by itself. Stopped the other way
+  # round, it ends the daemon but leaves it to init, a zombie.
+  mapfile -t below < <(descendants "$pid")
+  for ((i = ${#below[@]} - 1; i >= 0; i--)); do
+    read -r child start <<<"${below[i]}"
+    there "$child" "$start" && [ "${stat[0]}" != Z ] || continue
+    kill "$child" 2>/dev/null
+    deadline=$((SECONDS + 5))
+    while there "$child" "$start" && ((SECONDS < deadline)); do sleep 0.05; done
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
 }
 
 cleanup() {
   # From the EXIT trap, possibly under errexit: nothing here may fail.
   set +e
-  local i pid child
+  local i
   # Last started first, so that no bus or server goes away under a client
   # that would then complain on the way out.
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    pid=${started[i]}
-    # The bus launcher's own bus daemon and anything that daemon activated
-    # are its children, not ours: find them before their parent goes.
-    for child in $(descendants "$pid"); do kill "$child" 2>/dev/null; done
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
