@@ -179,15 +179,24 @@ def main():
     for i in range(36):
         check(game.state(i) == "問題未設定", f"{cell_name(i)} reads {game.state(i)!r} before a problem is set")
 
-    # Set problem 3 through the box's editable text and the button's action.
-    game.problem.queryEditableText().setTextContents("3")
-    check(text_of(game.problem) == "3", f"the problem box reads {text_of(game.problem)!r}, not 3")
+    # Problem 4 through the box's editable text and the button's action...
+    states = lambda: [game.state(i) for i in range(36)]  # noqa: E731
+    game.problem.queryEditableText().setTextContents("4")
+    check(text_of(game.problem) == "4", f"the problem box reads {text_of(game.problem)!r}, not 4")
     press(game.set_button, "Press")
     pump(lambda: ear.messages)
     check(ear.messages == [SET_MESSAGE], f"setting a problem announced {ear.messages}, not {SET_MESSAGE}")
+    if not pump(lambda: "問題未設定" not in states()):
+        fail(f"after setting problem 4 the cells read {states()}")
+    # ...then problem 3 by the box's keys: Down, then Enter.
+    check(game.problem.queryComponent().grabFocus(), "the problem box refused focus")
+    keys("Down")
+    if not pump(lambda: text_of(game.problem) == "3"):
+        fail(f"Down in the problem box left {text_of(game.problem)!r}, not 3")
+    keys("Return")
     board = [COLOURS[int(g) - 1] if g != "0" else "空き" for g in GIVENS]
-    if not pump(lambda: [game.state(i) for i in range(36)] == board):
-        fail(f"after setting problem 3 the cells read {[game.state(i) for i in range(36)]}, not {board}")
+    if not pump(lambda: states() == board):
+        fail(f"after Enter on problem 3 the cells read {states()}, not {board}")
     check(text_of(game.misses) == "0", f"the miss box reads {text_of(game.misses)!r} after setting")
 
     empty = [i for i in range(36) if GIVENS[i] == "0"]
@@ -266,7 +275,6 @@ def main():
     if check(pump(solved), f"no completion message; heard {ear.messages}"):
         pump(lambda: False, 1.0)  # room for a second announcement that must not come
         check(len(solved()) == 1, f"the completion was announced {len(solved())} times: {ear.messages}")
-    check(ear.messages.count(SET_MESSAGE) == 1, f"heard {ear.messages}")
 
     # The whole board, read back.
     for i in range(36):
