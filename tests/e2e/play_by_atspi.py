@@ -210,6 +210,7 @@ def main():
     press(game.cells[first])
     if not pump(lambda: text_of(game.misses) == "1"):
         fail(f"the miss box reads {text_of(game.misses)!r}, not 1, after a wrong colour")
+    check(game.state(first) == "空き", f"a miss left {cell_name(first)} reading {game.state(first)!r}")
 
     # Rows 1 to 3 by actions, but the first colour there by the palette's
     # keys: focus on the swatch left of it, Right, then Space.
