@@ -124,7 +124,7 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")
 
 # The launcher starts the accessibility bus at once and answers where it is,
 # for the program and for the client alike.
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 2>"$dir/launcher.log" &
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$dir/launcher.log" &
 started+=($!)
 a11y_address() {
   dbus-send --session --print-reply=literal --reply-timeout=2000 --dest=org.a11y.Bus \
