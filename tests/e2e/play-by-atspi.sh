@@ -152,7 +152,9 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1) || true
 [ -n "$window" ] || { echo "no game window" >&2; show_logs; exit 1; }
 
+# The client's bound and the start-up waits above stay within ctest's
+# timeout, so that a hung run still gets here and stops everything.
 status=0
-timeout 240 /usr/bin/python3 "$here/play_by_atspi.py" --pid "$game_pid" --window "$window" || status=$?
+timeout 150 /usr/bin/python3 "$here/play_by_atspi.py" --pid "$game_pid" --window "$window" || status=$?
 ((status == 0)) || show_logs
 exit "$status"
