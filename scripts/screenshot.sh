@@ -2,7 +2,10 @@
 # Renders the README's screenshots: the game's window in a private X server,
 # with problem 1 set and a few colours placed, at the scale factors that
 # desktops use: docs/screenshot.png at 1x, docs/screenshot-1.5x.png and
-# docs/screenshot-2x.png. The controls' places come from novelion-places.
+# docs/screenshot-2x.png; then the same board at 1x with the colour numbers
+# switched on (F2), docs/screenshot-marks.png, and with the answers shown as
+# well, docs/screenshot-marks-answers.png. The controls' places come from
+# novelion-places.
 #   scripts/screenshot.sh [PROGRAM] [OUTPUT-DIRECTORY] [PLACES-TOOL]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +15,8 @@ source scripts/places.sh
 places_load "${3:-$(dirname "$program")/window/novelion-places}"
 mkdir -p "$output"
 
-shoot() { # factor file
+shoot() { # factor file [KEYS AND CLICKS...]: after the placements, F2 is
+  # sent as a key and any other word clicks that control
   (
     # A screen that holds the whole window, placed and sized at the factor,
     # with room to spare for the window manager's absence of decorations.
@@ -37,6 +41,13 @@ shoot() { # factor file
       click "Picture2($swatch)"
       click "Picture1($cell)"
     done
+    for step in "${@:3}"; do
+      if [ "$step" = F2 ]; then
+        xdotool windowfocus --sync "$GAME_WINDOW" key F2
+      else
+        click "$step"
+      fi
+    done
     xdotool mousemove 0 0
     sleep 0.3
     import -window "$GAME_WINDOW" "$2"
@@ -47,3 +58,5 @@ shoot() { # factor file
 shoot 1 "$output/screenshot.png"
 shoot 1.5 "$output/screenshot-1.5x.png"
 shoot 2 "$output/screenshot-2x.png"
+shoot 1 "$output/screenshot-marks.png" F2
+shoot 1 "$output/screenshot-marks-answers.png" F2 Command2
