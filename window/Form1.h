@@ -84,7 +84,6 @@ private:
     std::array<ColourBox*, game::kPaletteSize> swatches_{};
     ColourBox* selected_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
-    KeyboardCursor* boardCursor_ = nullptr;
     KeyboardCursor* paletteCursor_ = nullptr;
     bool marks_ = false;
     QLineEdit* problemNumberBox_ = nullptr;

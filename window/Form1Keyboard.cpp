@@ -33,13 +33,13 @@ bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 // the right one from the top.
 void Form1::buildKeyboard()
 {
-    boardCursor_ = new KeyboardCursor({cells_.begin(), cells_.end()}, game::kGridSize, this);
+    auto* boardCursor = new KeyboardCursor({cells_.begin(), cells_.end()}, game::kGridSize, this);
     paletteCursor_ = new KeyboardCursor({swatches_.begin(), swatches_.end()}, game::kPaletteSize, this);
-    connect(boardCursor_, &KeyboardCursor::activated, this,
+    connect(boardCursor, &KeyboardCursor::activated, this,
             [this](int i) { cells_[static_cast<std::size_t>(i)]->activate(); });
     connect(paletteCursor_, &KeyboardCursor::activated, this,
             [this](int k) { swatches_[static_cast<std::size_t>(k)]->activate(); });
-    connect(boardCursor_, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
+    connect(boardCursor, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
     connect(paletteCursor_, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
 
     std::vector<QWidget*> order(cells_.begin(), cells_.end());
