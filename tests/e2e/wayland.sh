@@ -5,10 +5,10 @@
 # asks of the compositor is read from its own protocol log (WAYLAND_DEBUG);
 # the alert goes to a private sound server whose sink is recorded.
 #   wayland.sh PATH/TO/novelion PATH/TO/novelion-places
-# Checks: the compositor is told a fixed 633 x 655 client area and gets
-# buffers of that area inside Qt's own frame, of no other size; the clock
-# ticks once a problem is set; a miss is heard; the program stays alive and
-# prints nothing of its own.
+# Checks: the compositor is told the layout's fixed client area (Form1's
+# size from novelion-places) and gets buffers of that area inside Qt's own
+# frame, of no other size; the clock ticks once a problem is set; a miss is
+# heard; the program stays alive and prints nothing of its own.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -60,10 +60,11 @@ surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0
 
 # The size: a fixed client area for the compositor, and every buffer of the
 # window that area inside the frame.
-grep -q 'set_min_size(633, 655)' "$log" || fail "the compositor is not told a minimum of 633 x 655"
-grep -q 'set_max_size(633, 655)' "$log" || fail "the compositor is not told a maximum of 633 x 655"
+read -r _ _ width height < <(place Form1)
+grep -q "set_min_size($width, $height)" "$log" || fail "the compositor is not told a minimum of $width x $height"
+grep -q "set_max_size($width, $height)" "$log" || fail "the compositor is not told a maximum of $width x $height"
 buffers() { sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$log" | sort -u; }
-window_buffer=$((633 + frame_width))x$((655 + frame_height))
+window_buffer=$((width + frame_width))x$((height + frame_height))
 grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buffers | tr '\n' ' ')"
 
 # Where the window stands is the compositor's choice: a pointer move over
