@@ -1,5 +1,7 @@
 #include "EventSoundSetting.h"
 
+#include "DynamicSymbol.h"
+
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
@@ -11,13 +13,6 @@
 
 namespace gui {
 namespace {
-
-template <typename Function>
-bool resolve(void* library, const char* name, Function*& function)
-{
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
 
 // Reads one CARD16 or CARD32 of the property in the byte order it names.
 struct Reader {

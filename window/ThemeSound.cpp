@@ -1,5 +1,7 @@
 #include "ThemeSound.h"
 
+#include "DynamicSymbol.h"
+
 #include <canberra.h>
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
@@ -15,13 +17,6 @@ namespace {
 // How long a sound server may take to accept a connection before it counts
 // as absent.
 constexpr std::chrono::milliseconds kConnectLimit{2000};
-
-template <typename Function>
-bool resolve(void* library, const char* name, Function*& function)
-{
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
 
 } // namespace
 
