@@ -14,12 +14,17 @@ x_session_cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   if [ -n "${x_dir:-}" ]; then rm -rf "$x_dir"; fi
+  # A second call, at exit after an explicit one, must not signal pids that
+  # another process may have by then.
+  x_game_pid= x_server_pid= x_dir=
 }
 
 # Only the X server, for a session whose first client is not the game.
 x_server_start() {
   x_dir=$(mktemp -d)
-  trap x_session_cleanup EXIT
+  # A caller with an EXIT trap of its own calls x_session_cleanup from it;
+  # replacing that trap would leave the caller's processes behind.
+  [ -n "$(trap -p EXIT)" ] || trap x_session_cleanup EXIT
   # -displayfd picks a free display and tells its number once it accepts
   # clients, so parallel runs never collide and nothing polls.
   Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &

@@ -88,8 +88,10 @@ void SystemAlert::Shared::run(ThemeSound::Names names, xcb_connection_t* x11)
         if (!ready) {
             postFallback();
         } else if (!stopped()) { // opening may outlast the program's wish to stop, and its X connection
-            lastStart = Clock::now();
             const int error = sound.play(++id, setting.enabled());
+            // Counted from when the server has taken the sound, which may
+            // be a while after the call began.
+            lastStart = Clock::now();
             if (error != 0) {
                 if (ThemeSound::lostServer(error))
                     sound.close();

@@ -18,10 +18,11 @@ namespace gui {
 // no thread runs before the first sound(): that one starts a worker thread,
 // which loads the library and connects; the GUI thread never waits for it.
 // Two sounds start at least kSpacing apart, so two alerts in one click are
-// heard as two.
+// heard as two: the theme's bell rings for about 130 ms, and the sound
+// server may start one sound a little later than asked, the next one not.
 class SystemAlert final {
 public:
-    static constexpr int kSpacingMs = 150;
+    static constexpr int kSpacingMs = 250;
 
     struct Options {
         std::string library = "libcanberra.so.0";

@@ -24,19 +24,11 @@ source "$root/scripts/places.sh"
 places_load "$build/window/novelion-places"
 source "$root/scripts/x-session.sh"
 source "$root/tests/e2e/sound-session.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  end_pids
-  x_session_cleanup
-  rm -rf "$work"
-}
-trap cleanup EXIT
+sound_session_begin
 sound_private_environment
 start_sound_server
 
 x_session_start "$build/novelion"
-trap cleanup EXIT
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
 click() {
   local x y

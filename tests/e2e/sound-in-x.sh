@@ -25,14 +25,7 @@ places_load "$2"
 source "$here/../../scripts/x-session.sh"
 source "$here/sound-session.sh"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  x_session_cleanup
-  end_pids
-  rm -rf "$work"
-}
-trap cleanup EXIT
+sound_session_begin
 failures=0
 fail() { echo "FAIL ($case): $*" >&2; failures=$((failures + 1)); }
 
@@ -71,7 +64,6 @@ case $case in
   *) echo "no case $case" >&2; exit 2 ;;
 esac
 x_session_start "$program"
-trap cleanup EXIT
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")" # X, Y of the client area
 if [ "$case" = switched-off ]; then
   echo "Net/EnableEventSounds 0" >"$work/xsettings"

@@ -1,7 +1,20 @@
-# Sourced by the end-to-end tests that listen to the alert: a private
-# PulseAudio server with one null sink, "alerts", and a recording of its
-# monitor. The caller provides $work, a private scratch directory, and the
-# array pids, whose processes it ends (last first) when it stops.
+# Sourced, after scripts/x-session.sh, by the scripts that listen to the
+# alert: a private PulseAudio server with one null sink, "alerts", and a
+# recording of its monitor. sound_session_begin makes the private scratch
+# directory $work and the array pids; on exit the X session ends first, so
+# the game never sees its sound server go, then the processes in pids (last
+# first), then $work.
+
+sound_session_begin() {
+  work=$(mktemp -d)
+  pids=()
+  trap sound_session_end EXIT
+}
+sound_session_end() {
+  x_session_cleanup
+  end_pids
+  rm -rf "$work"
+}
 
 # Everything the sound server and its clients look at is private, so the
 # user's own server is never seen, used or started.

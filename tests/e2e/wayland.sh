@@ -17,14 +17,7 @@ places_load "$2"
 source "$here/../../scripts/x-session.sh"
 source "$here/sound-session.sh"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  end_pids
-  x_session_cleanup
-  rm -rf "$work"
-}
-trap cleanup EXIT
+sound_session_begin
 failures=0
 fail() { echo "FAIL (wayland): $*" >&2; failures=$((failures + 1)); }
 log=$work/wayland.log
@@ -40,7 +33,6 @@ wait_for() { # SECONDS COMMAND...: polls until the command succeeds
 sound_private_environment
 start_sound_server
 x_server_start
-trap cleanup EXIT
 # Qt's own frame around the client area: 3 px borders and a 30 px title bar.
 frame_left=3 frame_top=30 frame_width=6 frame_height=33
 weston --backend=x11-backend.so --use-pixman --width=720 --height=780 --socket=novelion-test \
