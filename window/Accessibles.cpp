@@ -1,6 +1,7 @@
 #include "Accessibles.h"
 
 #include "ColourBox.h"
+#include "Form1.h"
 #include "FormLayout.h"
 
 #include <QAccessibleWidget>
@@ -93,7 +94,7 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     if (auto* box = qobject_cast<ColourBox*>(object); box && box->isActionable())
         return new BoxAccessible(box);
     // Screen readers name the window they are in by its frame.
-    if (auto* form = qobject_cast<QWidget*>(object); form && form->objectName() == QLatin1String("Form1"))
+    if (auto* form = qobject_cast<Form1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* label = qobject_cast<QLabel*>(object);
         label && label->objectName() == QLatin1String(kMessageLabelName))

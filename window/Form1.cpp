@@ -70,7 +70,7 @@ void Form1::build()
     // Labels first: every other control that overlaps one is drawn above it.
     for (const LabelRow& row : kLabels)
         makeLabel(row, fonts_, this);
-    messageLabel_ = findChild<QLabel*>(QStringLiteral("Label3"), Qt::FindDirectChildrenOnly);
+    messageLabel_ = findChild<QLabel*>(QString::fromUtf8(kMessageLabelName), Qt::FindDirectChildrenOnly);
     // The lines before the cells, so each cell's edge shows over the 15
     // twips a line overlaps it.
     for (const BarRow& bar : kBars)
