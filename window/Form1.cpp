@@ -47,7 +47,7 @@ Form1::Form1(std::function<void()> alert, QWidget* parent)
     refresh();
 }
 
-void Form1::systemAlert() { SystemAlert::soundForProgram(); }
+void Form1::systemAlert() { desktop::SystemAlert::soundForProgram(); }
 
 void Form1::build()
 {

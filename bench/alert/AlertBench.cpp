@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
 {
     const int later = argc > 1 ? std::atoi(argv[1]) : 20;
     Finish finish;
-    gui::ThemeSound sound({"libcanberra.so.0", "bell", "alert_bench", "jp.example.novelion"}, &Finish::callback,
+    desktop::ThemeSound sound({"libcanberra.so.0", "bell", "alert_bench", "jp.example.novelion"}, &Finish::callback,
                           &finish);
 
     CALLGRIND_ZERO_STATS;

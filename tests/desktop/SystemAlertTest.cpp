@@ -121,7 +121,7 @@ private slots:
         int beeps = 0;
         std::vector<Qt::HANDLE> threads;
         {
-            gui::SystemAlert alert({library.toStdString(), "bell", [&] {
+            desktop::SystemAlert alert({library.toStdString(), "bell", [&] {
                                         ++beeps;
                                         threads.push_back(QThread::currentThreadId());
                                     }});
@@ -164,10 +164,10 @@ private slots:
     {
         QFETCH(Bytes, property);
         QFETCH(std::optional<int>, value);
-        QCOMPARE(gui::EventSoundSetting::findInteger(property.data(), property.size(), kSwitch), value);
+        QCOMPARE(desktop::EventSoundSetting::findInteger(property.data(), property.size(), kSwitch), value);
     }
 
-    void withoutX11EventSoundsCountAsWanted() { QVERIFY(gui::EventSoundSetting(nullptr).enabled()); }
+    void withoutX11EventSoundsCountAsWanted() { QVERIFY(desktop::EventSoundSetting(nullptr).enabled()); }
 };
 
 QTEST_MAIN(SystemAlertTest)

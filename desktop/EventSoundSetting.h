@@ -6,7 +6,7 @@
 
 struct xcb_connection_t;
 
-namespace gui {
+namespace desktop {
 
 // Whether the desktop wants event sounds, as its settings daemon publishes
 // it to X clients: the XSETTINGS value Net/EnableEventSounds (GNOME's,
@@ -35,4 +35,4 @@ private:
     const Xcb* xcb_ = nullptr;
 };
 
-} // namespace gui
+} // namespace desktop

@@ -6,7 +6,7 @@
 
 struct ca_context;
 
-namespace gui {
+namespace desktop {
 
 // One event sound of the desktop's sound theme, played by name through the
 // desktop's sound server with libcanberra, as the GNOME and KDE notification
@@ -69,4 +69,4 @@ private:
     ::ca_context* context_ = nullptr;
 };
 
-} // namespace gui
+} // namespace desktop

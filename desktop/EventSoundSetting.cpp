@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-namespace gui {
+namespace desktop {
 namespace {
 
 // Reads one CARD16 or CARD32 of the property in the byte order it names.
@@ -147,4 +147,4 @@ std::optional<int> EventSoundSetting::findInteger(const unsigned char* data, std
     return std::nullopt;
 }
 
-} // namespace gui
+} // namespace desktop

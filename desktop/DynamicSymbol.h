@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace gui {
+namespace desktop {
 
 // Looks up `name` in a library opened with dlopen, typed as `function`
 // already is (declared from the library's own header); false when it is
@@ -14,4 +14,4 @@ bool resolve(void* library, const char* name, Function*& function)
     return function != nullptr;
 }
 
-} // namespace gui
+} // namespace desktop

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace gui {
+namespace desktop {
 
 // The system alert as the desktop sounds it: the sound theme's bell, played
 // by libcanberra through the desktop's sound server, with the toolkit's beep
@@ -57,4 +57,4 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-} // namespace gui
+} // namespace desktop

@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-namespace gui {
+namespace desktop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -164,4 +164,4 @@ void SystemAlert::soundForProgram()
     alert->sound();
 }
 
-} // namespace gui
+} // namespace desktop

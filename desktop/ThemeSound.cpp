@@ -11,7 +11,7 @@
 #include <chrono>
 #include <utility>
 
-namespace gui {
+namespace desktop {
 namespace {
 
 // How long a sound server may take to accept a connection before it counts
@@ -188,4 +188,4 @@ bool ThemeSound::lostServer(int error)
         || error == CA_ERROR_NOTAVAILABLE || error == CA_ERROR_DESTROYED || error == CA_ERROR_FORKED;
 }
 
-} // namespace gui
+} // namespace desktop
