@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include <initializer_list>
 #include <vector>
@@ -84,7 +85,16 @@ void Form1::showHelp()
     if (findChild<QMessageBox*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly))
         return;
     // Built when asked for: nothing of it is paid at start-up.
-    auto* help = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kHelpTitle), QString::fromUtf8(kHelpText),
+    QStringList lines;
+    for (const KeyHelp& row : kKeyHelp) {
+        const QString where = QString::fromUtf8(row.where);
+        lines << (where.isEmpty() ? QString() : where + u'\u3000') + QString::fromUtf8(row.keys) + u'\u3000' +
+                     QString::fromUtf8(row.action);
+        // Where Tab goes, right after the keys that go there.
+        if (&row == &kKeyHelp[1])
+            lines << QString::fromUtf8(kTabOrder);
+    }
+    auto* help = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kHelpTitle), lines.join(u'\n'),
                                  QMessageBox::NoButton, this);
     help->setObjectName(QStringLiteral("Help"));
     help->setFont(fonts_.font(plain(11.25)));
