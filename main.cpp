@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "LayoutFrame.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -47,6 +49,15 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(windowIcon());
 
     gui::Form1 form;
-    form.show();
+    // On X the window manager keeps the form's one size. On Wayland the
+    // compositor decides sizes, so the form lives in a frame that takes
+    // whatever size it is given.
+    std::optional<gui::LayoutFrame> frame;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        frame.emplace(form);
+    if (frame)
+        frame->show();
+    else
+        form.show();
     return app.exec();
 }
