@@ -5,10 +5,11 @@
 # asks of the compositor is read from its own protocol log (WAYLAND_DEBUG);
 # the alert goes to a private sound server whose sink is recorded.
 #   wayland.sh PATH/TO/novelion PATH/TO/novelion-places
-# Checks: the compositor is told the layout's fixed client area (Form1's
-# size from novelion-places) and gets buffers of that area inside Qt's own
-# frame, of no other size; the clock ticks once a problem is set; a miss is
-# heard; the program stays alive and prints nothing of its own.
+# Checks: the window opens at the layout's client area (Form1's size from
+# novelion-places) inside Qt's own frame and keeps it, with no fixed size
+# asked of the compositor (the window takes whatever size the compositor
+# decides: wayland-states.sh); the clock ticks once a problem is set; a miss
+# is heard; the program stays alive and prints nothing of its own.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -50,11 +51,10 @@ wait_for 20 grep -q 'wl_surface@[0-9]*\.commit' "$log" || { echo "no window on W
 sleep 0.5
 surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
 
-# The size: a fixed client area for the compositor, and every buffer of the
-# window that area inside the frame.
+# The size: no limits for the compositor, and every buffer of the window
+# the layout's client area inside the frame.
 read -r _ _ width height < <(place Form1)
-grep -q "set_min_size($width, $height)" "$log" || fail "the compositor is not told a minimum of $width x $height"
-grep -q "set_max_size($width, $height)" "$log" || fail "the compositor is not told a maximum of $width x $height"
+! grep -E 'set_(min|max)_size\([1-9]' "$log" >/dev/null || fail "the compositor is told a size limit: $(grep -m 1 -E 'set_(min|max)_size' "$log")"
 buffers() { sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$log" | sort -u; }
 window_buffer=$((width + frame_width))x$((height + frame_height))
 grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buffers | tr '\n' ' ')"
