@@ -23,6 +23,7 @@ test_packages=(
   xvfb xdotool xclip imagemagick x11-utils   # the end-to-end test in a real X server
   pulseaudio pulseaudio-utils sox x11-xkb-utils xsettingsd   # the alert heard from a private sound server
   weston                 # the window under a real Wayland compositor
+  sway grim wtype python3   # under a tiling one: its screen read, a virtual keyboard, its tree read
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi   # playing it through the accessibility stack
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
