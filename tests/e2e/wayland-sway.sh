@@ -54,6 +54,9 @@ as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   chown 65534:65534 "$work/runtime" "$work/home" "$work/shots"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # The build tree may lie where nobody cannot reach (a root's home).
+  install -m 755 "$program" "$work/novelion"
+  program=$work/novelion
 fi
 # A prefix, not a function: started in the background it is then the
 # process itself whose pid is kept, and ended by it.
