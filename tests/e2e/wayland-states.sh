@@ -17,6 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 source "$here/../../scripts/places.sh"
 places_load "$2"
+read -r _ _ form_width form_height < <(place Form1)
 source "$here/../../scripts/x-session.sh"
 source "$here/form-pixels.sh"
 
@@ -115,7 +116,6 @@ check() { # NAME
     read -r left top < <(form_origin $((surface_x + frame_left)) $((surface_y + frame_top)) \
       $((width - frame_left - frame_right)) $((height - frame_top - frame_bottom)))
   fi
-  read -r _ _ form_width form_height < <(place Form1)
   import -window root -crop "${form_width}x${form_height}+$left+$top" +repage "$work/$name.png"
   if ! why=$(same_pixels "$work/x.png" "$work/$name.png"); then fail "$name: the form is not as on X: $why"; fi
   form_left=$left form_top=$top
