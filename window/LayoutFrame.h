@@ -11,7 +11,7 @@ namespace gui {
 // fixed-size child, whole and unstretched inside it: centred where there is
 // room to spare, the rest filled with the window's own background; on an
 // axis with less room than the form, at the start of that axis, so the
-// board and the palette stay in view. It asks for no minimum size, since
+// board and the palette are the last to go out of view. It asks for no minimum size, since
 // the window toolkit would then refuse a smaller maximized or fullscreen
 // size and the compositor would end the program for it.
 //
