@@ -53,11 +53,9 @@ int main(int argc, char* argv[])
     // compositor decides sizes, so the form lives in a frame that takes
     // whatever size it is given.
     std::optional<gui::LayoutFrame> frame;
+    QWidget* window = &form;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        frame.emplace(form);
-    if (frame)
-        frame->show();
-    else
-        form.show();
+        window = &frame.emplace(form);
+    window->show();
     return app.exec();
 }
