@@ -3,6 +3,7 @@
 #include "ColourBox.h"
 #include "Form1.h"
 #include "FormLayout.h"
+#include "LayoutFrame.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -93,9 +94,13 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (auto* box = qobject_cast<ColourBox*>(object); box && box->isActionable())
         return new BoxAccessible(box);
-    // Screen readers name the window they are in by its frame.
-    if (auto* form = qobject_cast<Form1*>(object))
+    // Screen readers name the window they are in by its frame: the form
+    // where it is the window itself (X), its frame where it has one
+    // (Wayland), and then the form is the frame's client area.
+    if (auto* form = qobject_cast<Form1*>(object); form && form->isWindow())
         return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* frame = qobject_cast<LayoutFrame*>(object))
+        return new QAccessibleWidget(frame, QAccessible::Window);
     if (auto* label = qobject_cast<QLabel*>(object);
         label && label->objectName() == QLatin1String(kMessageLabelName))
         return new MessageAccessible(label);

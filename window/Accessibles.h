@@ -6,7 +6,8 @@ namespace gui {
 
 // Interfaces that Qt's accessibility builds for the window's own controls,
 // in place of the generic ones:
-// - the game's window is a frame, not the filler Qt makes of a plain widget;
+// - the game's window (the form, or on Wayland the frame that holds it) is a
+//   frame, not the filler Qt makes of a plain widget;
 // - a play cell or palette swatch is a button whose press action does what
 //   a click does, and which takes the keyboard cursor on "set focus";
 // - the message label is a status bar with readable text, which tells each

@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "LayoutFrame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&frame));
         QCOMPARE(frame.windowTitle(), form.windowTitle());
         QCOMPARE(QApplication::focusWidget(), form.findChild<QLineEdit*>(QStringLiteral("Text1")));
+    }
+
+    // A screen reader names the window by its frame, as on X: the frame
+    // is the window, with the game's title, and the form its client area.
+    void screenReadersSeeOneWindow()
+    {
+        gui::Form1 form([] {});
+        gui::LayoutFrame frame(form);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&form);
+        QVERIFY(client);
+        QCOMPARE(client->role(), QAccessible::Client);
+        QCOMPARE(client->parent()->object(), &frame);
     }
 
     void handsTheFormBack()
