@@ -21,8 +21,10 @@ for page in usr/share/man/man6/novelion.6.gz usr/share/man/ja/man6/novelion.6.gz
     rendered=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/$page" 2>"$root/man.err")
     [ "$?" -eq 0 ] || fail "man -l $page failed"
     [ ! -s "$root/man.err" ] || fail "man -l $page warned:"$'\n'"$(cat "$root/man.err")"
-    # Every page names the program and lists F1 and F2, whatever else it says.
-    for word in novelion F1 F2; do
+    # The program's name, a key that only the list built from the help's
+    # table names (so the list made it into the page), and the colour numbers'
+    # key.
+    for word in novelion Shift+Tab F2; do
         grep -qF "$word" <<<"$rendered" || fail "$page does not mention $word"
     done
     messages=$(zcat "$root/$page" | groff -ww -z -man -K utf8 -Tutf8 2>&1)
