@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(desktop::EventSoundSetting::findInteger(property.data(), property.size(), kSwitch), value);
     }
 
-    void withoutX11EventSoundsCountAsWanted() { QVERIFY(desktop::EventSoundSetting(nullptr).enabled()); }
+    void withoutX11EventSoundsCountAsWanted() { QVERIFY(desktop::EventSoundSetting(std::nullopt).enabled()); }
 };
 
 QTEST_MAIN(SystemAlertTest)
