@@ -101,7 +101,7 @@ void SystemAlert::Shared::run(ThemeSound::Names names, std::optional<std::string
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [this] { return stopping || pending > 0; });
-        // Two sounds never start closer than kSpacing.
+        // Two alerts, sounds or beeps, never start closer than kSpacing.
         wake.wait_until(lock, lastStart + kSpacing, [this] { return stopping; });
         if (stopping)
             break;
@@ -115,6 +115,7 @@ void SystemAlert::Shared::run(ThemeSound::Names names, std::optional<std::string
         }
         if (!ready) {
             postFallback();
+            lastStart = Clock::now();
         } else if (!stopped()) { // opening may outlast the program's wish to stop
             const int error = sound.play(++id, setting.enabled());
             // Counted from when the server has taken the sound, which may
