@@ -1,10 +1,18 @@
 # Install rules and the Debian package for the game.
 #
 # Included from the top-level CMakeLists.txt once the `novelion` executable
-# exists.  Everything lands where a desktop looks for it: the program in
-# bin/, the desktop entry in share/applications, the icon in the hicolor
-# theme and the AppStream metainfo in share/metainfo, all named after the
-# application id so that the three files find each other.
+# exists.  Everything lands where a desktop looks for it: the desktop entry
+# in share/applications, the icon in the hicolor theme and the AppStream
+# metainfo in share/metainfo, all named after the application id so that the
+# three files find each other; the manual pages in share/man (Manual.cmake),
+# the copyright and changelog in share/doc/novelion (DebianDocs.cmake).
+#
+# The program goes to bin/ for `cmake --install`, so that it is on the PATH
+# under any prefix (~/.local/bin among them), and to games/ in the package,
+# where Debian keeps its games: /usr/games is on every user's PATH there, so
+# the desktop entry's Exec=novelion finds it either way.  The two places are
+# two install components; the package takes the one, a plain install the
+# other.
 #
 # Include it after the target is defined: without the program there is
 # nothing worth installing, so the rules and the package are left out.
@@ -19,8 +27,28 @@ include(GNUInstallDirs)
 set(NOVELION_APP_ID jp.example.novelion)
 set(NOVELION_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(NOVELION_ICON_SIZES 48 64 128 256)
+set(NOVELION_CONTACT "Novelion developers <novelion@example.jp>")
+set(NOVELION_HOMEPAGE "https://www.example.jp/novelion/")
 
-install(TARGETS novelion RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Stripping (cpack, or `cmake --install --strip`) also drops the compiler's
+# .comment and the .note section, which a packaged program does not need,
+# as Debian's own packaging tools do.
+foreach(place IN ITEMS bin games)
+  if(place STREQUAL "bin")
+    set(destination ${CMAKE_INSTALL_BINDIR})
+    set(only_when_asked)
+  else()
+    set(destination games)
+    set(only_when_asked EXCLUDE_FROM_ALL)
+  endif()
+  install(TARGETS novelion RUNTIME DESTINATION ${destination} COMPONENT program_in_${place}
+          ${only_when_asked})
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/novelion\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()" COMPONENT program_in_${place} ${only_when_asked})
+endforeach()
 
 install(FILES ${NOVELION_DATA_DIR}/${NOVELION_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -36,12 +64,15 @@ foreach(size IN LISTS NOVELION_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDocs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Manual.cmake)
+
 # --- Debian package -------------------------------------------------------
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME novelion)
 set(CPACK_PACKAGE_VENDOR "Novelion developers")
-set(CPACK_PACKAGE_CONTACT "Novelion developers <novelion@example.jp>")
+set(CPACK_PACKAGE_CONTACT "${NOVELION_CONTACT}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour placement puzzle on a 6 x 6 grid")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -53,11 +84,16 @@ each attempt.  The interface is in Japanese.")
 # configured with for `cmake --install`.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# One package of everything but the program in bin/: the files of the
+# default component and the program in games/.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified program_in_games)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.jp/novelion/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NOVELION_HOMEPAGE}")
 # dpkg-shlibdeps (from dpkg-dev) reads the libraries the program links,
 # the Qt 6 runtime among them, and adds them with their minimum versions.
 # The font is no link dependency: Qt finds it through fontconfig when it

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -37,7 +38,13 @@ constexpr std::size_t padded(std::size_t n) { return (n + 3) & ~std::size_t{3}; 
 } // namespace
 
 // The few libxcb calls needed, found in the copy Qt's X11 plugin loaded.
+// The handle is never closed: it holds libxcb in the process for as long as
+// it lives, so a thread still waiting inside libxcb at exit never finds its
+// code gone, whatever the toolkit unloads.
 struct EventSoundSetting::Xcb {
+    decltype(&xcb_connect) connect;
+    decltype(&xcb_connection_has_error) hasError;
+    decltype(&xcb_disconnect) disconnect;
     decltype(&xcb_intern_atom) internAtom;
     decltype(&xcb_intern_atom_reply) internAtomReply;
     decltype(&xcb_get_selection_owner) selectionOwner;
@@ -52,7 +59,10 @@ struct EventSoundSetting::Xcb {
         static const Xcb* const xcb = [] {
             void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
             auto* found = new Xcb{};
-            if (library && resolve(library, "xcb_intern_atom", found->internAtom)
+            if (library && resolve(library, "xcb_connect", found->connect)
+                && resolve(library, "xcb_connection_has_error", found->hasError)
+                && resolve(library, "xcb_disconnect", found->disconnect)
+                && resolve(library, "xcb_intern_atom", found->internAtom)
                 && resolve(library, "xcb_intern_atom_reply", found->internAtomReply)
                 && resolve(library, "xcb_get_selection_owner", found->selectionOwner)
                 && resolve(library, "xcb_get_selection_owner_reply", found->selectionOwnerReply)
@@ -68,19 +78,45 @@ struct EventSoundSetting::Xcb {
     }
 };
 
-EventSoundSetting::EventSoundSetting(xcb_connection_t* connection)
-    : connection_(connection), xcb_(connection ? Xcb::loaded() : nullptr)
+EventSoundSetting::EventSoundSetting(std::optional<std::string> display)
+    : display_(std::move(display)), xcb_(display_ ? Xcb::loaded() : nullptr)
 {
 }
 
-bool EventSoundSetting::enabled() const
+EventSoundSetting::~EventSoundSetting() { disconnect(); }
+
+void EventSoundSetting::disconnect()
+{
+    if (connection_)
+        xcb_->disconnect(connection_);
+    connection_ = nullptr;
+}
+
+xcb_connection_t* EventSoundSetting::connection()
 {
     if (!xcb_)
+        return nullptr;
+    // A connection the X server broke off is replaced at the next reading.
+    if (connection_ && xcb_->hasError(connection_) != 0)
+        disconnect();
+    if (!connection_) {
+        xcb_connection_t* const opened = xcb_->connect(display_->empty() ? nullptr : display_->c_str(), nullptr);
+        if (xcb_->hasError(opened) != 0)
+            xcb_->disconnect(opened);
+        else
+            connection_ = opened;
+    }
+    return connection_;
+}
+
+bool EventSoundSetting::enabled()
+{
+    xcb_connection_t* const x11 = connection();
+    if (!x11)
         return true;
-    const auto atom = [this](const char* name) -> xcb_atom_t {
+    const auto atom = [this, x11](const char* name) -> xcb_atom_t {
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_->internAtomReply(connection_, xcb_->internAtom(connection_, 1, std::uint16_t(std::strlen(name)), name),
-                                  nullptr),
+            xcb_->internAtomReply(x11, xcb_->internAtom(x11, 1, std::uint16_t(std::strlen(name)), name), nullptr),
             &std::free);
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     };
@@ -90,14 +126,12 @@ bool EventSoundSetting::enabled() const
     if (selection == XCB_ATOM_NONE)
         return true;
     const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_->selectionOwnerReply(connection_, xcb_->selectionOwner(connection_, selection), nullptr), &std::free);
+        xcb_->selectionOwnerReply(x11, xcb_->selectionOwner(x11, selection), nullptr), &std::free);
     const xcb_atom_t settings = atom("_XSETTINGS_SETTINGS");
     if (!owner || owner->owner == XCB_WINDOW_NONE || settings == XCB_ATOM_NONE)
         return true;
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-        xcb_->getPropertyReply(connection_,
-                               xcb_->getProperty(connection_, 0, owner->owner, settings, settings, 0, 1 << 16),
-                               nullptr),
+        xcb_->getPropertyReply(x11, xcb_->getProperty(x11, 0, owner->owner, settings, settings, 0, 1 << 16), nullptr),
         &std::free);
     if (!property || property->format != 8)
         return true;

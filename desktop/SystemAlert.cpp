@@ -1,15 +1,19 @@
 #include "SystemAlert.h"
 
+#include "DynamicSymbol.h"
 #include "EventSoundSetting.h"
 #include "ThemeSound.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -24,6 +28,26 @@ constexpr std::chrono::milliseconds kSpacing{SystemAlert::kSpacingMs};
 constexpr std::chrono::seconds kRetryAfter{5};
 // How long the destructor waits for the worker before leaving it behind.
 constexpr std::chrono::seconds kStopLimit{1};
+
+// The X display the toolkit is connected to, named as it was opened (by
+// Qt's -display option or $DISPLAY; empty: $DISPLAY), or none where the
+// program is not on X. GUI thread.
+std::optional<std::string> toolkitDisplay()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11)
+        return std::nullopt;
+    std::string name;
+    // Xlib keeps the name; Qt's X11 plugin has loaded it.
+    if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+        char* (*displayString)(Display*) = nullptr;
+        if (x11->display() && resolve(xlib, "XDisplayString", displayString))
+            if (const char* opened = displayString(x11->display()))
+                name = opened;
+        dlclose(xlib);
+    }
+    return name;
+}
 
 } // namespace
 
@@ -59,13 +83,17 @@ struct SystemAlert::Shared {
             static_cast<Shared*>(self)->postFallback();
     }
 
-    void run(ThemeSound::Names names, xcb_connection_t* x11);
+    void run(ThemeSound::Names names, std::optional<std::string> display);
 };
 
-void SystemAlert::Shared::run(ThemeSound::Names names, xcb_connection_t* x11)
+// Nothing here may reach what the toolkit owns, but through postFallback:
+// this thread may be left behind at exit, waiting for the X server or the
+// sound server, while the toolkit frees its objects.
+void SystemAlert::Shared::run(ThemeSound::Names names, std::optional<std::string> display)
 {
     ThemeSound sound(std::move(names), &Shared::finished, this);
-    const EventSoundSetting setting(x11);
+    // Its own X connection, opened and closed on this thread.
+    EventSoundSetting setting(std::move(display));
     std::uint32_t id = 0;
     Clock::time_point lastStart;
     std::optional<Clock::time_point> lastFailure;
@@ -73,7 +101,7 @@ void SystemAlert::Shared::run(ThemeSound::Names names, xcb_connection_t* x11)
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [this] { return stopping || pending > 0; });
-        // Two sounds never start closer than kSpacing.
+        // Two alerts, sounds or beeps, never start closer than kSpacing.
         wake.wait_until(lock, lastStart + kSpacing, [this] { return stopping; });
         if (stopping)
             break;
@@ -87,7 +115,8 @@ void SystemAlert::Shared::run(ThemeSound::Names names, xcb_connection_t* x11)
         }
         if (!ready) {
             postFallback();
-        } else if (!stopped()) { // opening may outlast the program's wish to stop, and its X connection
+            lastStart = Clock::now();
+        } else if (!stopped()) { // opening may outlast the program's wish to stop
             const int error = sound.play(++id, setting.enabled());
             // Counted from when the server has taken the sound, which may
             // be a while after the call began.
@@ -133,11 +162,9 @@ void SystemAlert::start()
     // Read here, on the GUI thread; the worker only uses them.
     ThemeSound::Names names{options_.library, options_.eventId, QGuiApplication::applicationDisplayName().toStdString(),
                             QGuiApplication::desktopFileName().toStdString()};
-    xcb_connection_t* x11 = nullptr;
-    if (auto* native = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        x11 = native->connection();
-    std::thread([shared = shared_, names = std::move(names), x11]() mutable { shared->run(std::move(names), x11); })
-        .detach();
+    std::thread([shared = shared_, names = std::move(names), display = toolkitDisplay()]() mutable {
+        shared->run(std::move(names), std::move(display));
+    }).detach();
 }
 
 void SystemAlert::sound()

@@ -26,6 +26,8 @@ test_packages=(
   sway grim wtype python3   # under a tiling one: its screen read, a virtual keyboard, its tree read
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi   # playing it through the accessibility stack
   desktop-file-utils appstream dpkg-dev file # validating and building the package
+  lintian devscripts     # Debian's checks of the package, devscripts for hardening-check
+  man-db groff-base      # rendering the manual pages with every warning on
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
 )
 bench_packages=(

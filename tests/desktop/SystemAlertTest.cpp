@@ -1,15 +1,19 @@
 // The alert where no sound can be had: each alert still gives exactly one
-// fallback beep, on the GUI thread; and the
-// reading of the desktop's event-sound switch from its XSETTINGS property.
+// fallback beep, on the GUI thread, and beeps keep the spacing sounds keep;
+// and the reading of the desktop's event-sound switch from its XSETTINGS
+// property.
 // (The sound itself is heard in the end-to-end tests, from a real server.)
 
 #include "EventSoundSetting.h"
 #include "SystemAlert.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -137,6 +141,45 @@ private slots:
             QCOMPARE(thread, QThread::currentThreadId());
     }
 
+    // Two alerts from one click (a miss that also completes the board) are
+    // two beeps, as they would be two sounds, the spacing apart. Only the
+    // order and a lower bound on the gap are asserted. Each beep is timed as
+    // it runs on the GUI thread, which waits for it in an event loop; the
+    // worker spaces the beeps as it posts them, and the GUI thread may wake
+    // for the first a little later than for the second (by up to 2 ms seen
+    // on a loaded machine), so the bound leaves kLateness for that. Unspaced
+    // beeps came within a few milliseconds of each other. The first alert
+    // comes after one that already fell back, so both take the path where
+    // the sound is not even tried.
+    void spacesFallbackBeeps_data() { fallsBackOncePerAlert_data(); }
+    void spacesFallbackBeeps()
+    {
+        QFETCH(QString, library);
+        using Clock = std::chrono::steady_clock;
+        std::vector<Clock::time_point> beeps;
+        QEventLoop loop;
+        desktop::SystemAlert alert({library.toStdString(), "bell", [&] {
+                                        beeps.push_back(Clock::now());
+                                        loop.quit();
+                                    }});
+        alert.sound();
+        QTRY_COMPARE_WITH_TIMEOUT(beeps.size(), std::size_t{1}, 5000);
+        beeps.clear();
+        alert.sound();
+        alert.sound();
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(5000);
+        while (beeps.size() < 2 && limit.isActive())
+            loop.exec();
+        QCOMPARE(beeps.size(), std::size_t{2});
+        const std::chrono::duration<double, std::milli> gap = beeps[1] - beeps[0];
+        constexpr std::chrono::milliseconds kLateness{50};
+        QVERIFY2(gap >= std::chrono::milliseconds(desktop::SystemAlert::kSpacingMs) - kLateness,
+                 qPrintable(QStringLiteral("the beeps came %1 ms apart").arg(gap.count())));
+    }
+
     void readsTheSwitch_data()
     {
         QTest::addColumn<Bytes>("property");
@@ -167,7 +210,7 @@ private slots:
         QCOMPARE(desktop::EventSoundSetting::findInteger(property.data(), property.size(), kSwitch), value);
     }
 
-    void withoutX11EventSoundsCountAsWanted() { QVERIFY(desktop::EventSoundSetting(nullptr).enabled()); }
+    void withoutX11EventSoundsCountAsWanted() { QVERIFY(desktop::EventSoundSetting(std::nullopt).enabled()); }
 };
 
 QTEST_MAIN(SystemAlertTest)

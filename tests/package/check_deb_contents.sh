@@ -1,9 +1,10 @@
 #!/bin/bash
 # check_deb_contents.sh OUTPUT_DIR
 # Lists the package, unpacks it into a scratch root and checks that a
-# desktop would find the game there: the program, its desktop entry, the
-# icon at every size and the metainfo, and that the names inside the
-# desktop entry lead to the files that were really installed.
+# desktop would find the game there: the program in Debian's place for
+# games, its desktop entry, the icon at every size, the metainfo, the
+# manual pages and the copyright and changelog, and that the names inside
+# the desktop entry lead to the files that were really installed.
 set -u
 . "$(dirname "$0")/common.sh"
 
@@ -12,7 +13,11 @@ root=$1/root
 id=jp.example.novelion
 
 expected=(
-    usr/bin/novelion
+    usr/games/novelion
+    usr/share/man/man6/novelion.6.gz
+    usr/share/man/ja/man6/novelion.6.gz
+    usr/share/doc/novelion/copyright
+    usr/share/doc/novelion/changelog.gz
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -34,16 +39,22 @@ dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
 for path in "${expected[@]}"; do
     [ -s "$root/$path" ] || fail "$path is missing or empty after unpacking"
 done
-[ -x "$root/usr/bin/novelion" ] || fail "usr/bin/novelion is not executable"
+[ -x "$root/usr/games/novelion" ] || fail "usr/games/novelion is not executable"
+# The program is in one place only.
+[ ! -e "$root/usr/bin/novelion" ] || fail "the package installs usr/bin/novelion besides usr/games"
 
-# A launcher runs Exec from PATH and looks Icon up in the icon theme, so
-# both must name what the package installed.
+# A launcher runs Exec from PATH (on Debian /usr/games is on every user's
+# PATH, after /usr/bin) and looks Icon up in the icon theme, so both must
+# name what the package installed.
 desktop=$root/usr/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-    [ -n "$exec_name" ] && [ -x "$root/usr/bin/$exec_name" ] \
-        || fail "Exec=$exec_name is not a program in usr/bin"
+    found=
+    for dir in usr/bin usr/games; do
+        [ -n "$exec_name" ] && [ -x "$root/$dir/$exec_name" ] && found=$dir
+    done
+    [ -n "$found" ] || fail "Exec=$exec_name is not a program in usr/bin or usr/games"
     for dir in scalable 48x48 64x64 128x128 256x256; do
         compgen -G "$root/usr/share/icons/hicolor/$dir/apps/$icon_name.*" >/dev/null \
             || fail "Icon=$icon_name has no $dir icon"

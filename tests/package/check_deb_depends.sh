@@ -37,7 +37,7 @@ done
 if command -v readelf >/dev/null; then
     root=$(mktemp -d)
     dpkg-deb -x "$deb" "$root"
-    needed=$(readelf -d "$root/usr/bin/novelion" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    needed=$(readelf -d "$root/usr/games/novelion" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     rm -rf "$root"
     for library in libcanberra libpulse; do
         ! grep -q "^$library" <<<"$needed" || fail "the program links $library: $needed"

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "FormLayout.h"
 #include "LayoutFrame.h"
+#include "TextItems.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -72,6 +73,11 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override { return caption().mid(start, end - start); }
+    // Qt's default never returns at the end of a word or a sentence.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return textItemAt(caption(), offset, boundary, start, end);
+    }
     int characterCount() const override { return static_cast<int>(caption().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
