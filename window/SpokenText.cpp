@@ -23,6 +23,8 @@ QString cellName(game::CellIndex i)
     return QStringLiteral("%1行%2列").arg(i / game::kGridSize + 1).arg(i % game::kGridSize + 1);
 }
 
+QString cellNameWithState(const QString& state, game::CellIndex i) { return state + u'、' + cellName(i); }
+
 QString cellState(game::Colour colour)
 {
     if (colour == game::kEmptyColour)
@@ -44,6 +46,8 @@ QString answerName(game::CellIndex i, game::Colour answer)
     const QString name = colourName(answer);
     return name.isEmpty() ? cellName(i) + QStringLiteral("の答え") : cellName(i) + QStringLiteral("の答え ") + name;
 }
+
+QString missNews(const QString& count) { return QStringLiteral("お手つき %1回").arg(count); }
 
 QString selectedSwatchName(game::Colour colour)
 {
