@@ -72,12 +72,6 @@ void Narration::tell(const QLineEdit& problemNumber)
     const News news = std::exchange(news_, News{});
     if (!QAccessible::isActive())
         return;
-    for (game::CellIndex i = 0; i < game::kCellCount; ++i)
-        if (news.cells.test(static_cast<std::size_t>(i))) {
-            nameAnswer(i);
-            nameCell(i);
-        }
-
     QStringList parts;
     // A placement paints one cell; a new problem repaints many, and its
     // message tells it.
@@ -92,15 +86,17 @@ void Narration::tell(const QLineEdit& problemNumber)
     if (news.message)
         parts << message_.text();
     parts.removeAll(QString());
-    if (parts.isEmpty())
-        return;
-    // Last, after the renamed cells: Orca drops a notification that comes
-    // while more than a hundred events wait in its queue, or that it takes
-    // up while more than fifty wait behind it. A refresh renames at most
-    // the 36 cells and the 36 answers.
-    if (!announcer_)
-        announcer_ = makeAnnouncer(&message_);
-    announce(announcer_, parts.join(u'、'));
+    if (!parts.isEmpty()) {
+        if (!announcer_)
+            announcer_ = makeAnnouncer(&message_);
+        announce(announcer_, parts.join(u'、'));
+    }
+    // The cells' new names after the announcement, which Orca then takes up
+    // first, at once. Orca drops a notification while more than fifty events
+    // wait behind it; a refresh renames at most the 36 cells.
+    for (game::CellIndex i = 0; i < game::kCellCount; ++i)
+        if (news.cells.test(static_cast<std::size_t>(i)))
+            nameCell(i);
 }
 
 void Narration::stayedOn(const ColourBox& box)
@@ -119,16 +115,6 @@ QString Narration::cellStateText(game::CellIndex i) const
     return answer->isHidden() ? cellState(cell->colour()) : cellStateWithAnswer(cell->colour(), answer->colour());
 }
 
-// A hidden answer is not named by its colour: a screen reader would give
-// away what the screen does not show.
-void Narration::nameAnswer(game::CellIndex i) const
-{
-    ColourBox* answer = answers_[static_cast<std::size_t>(i)];
-    const QString name = answerName(i, answer->isHidden() ? game::Colour() : answer->colour());
-    if (name != answer->accessibleName())
-        answer->setAccessibleName(name);
-}
-
 void Narration::nameCell(game::CellIndex i) const
 {
     ColourBox* cell = cells_[static_cast<std::size_t>(i)];
@@ -141,7 +127,9 @@ void Narration::nameCell(game::CellIndex i) const
 void Narration::tellAll()
 {
     for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
-        nameAnswer(i);
+        // An answer swatch is named by its cell alone: hidden, its colour is
+        // the player's to find out, and shown, the cell tells it.
+        answers_[static_cast<std::size_t>(i)]->setAccessibleName(answerName(i));
         nameCell(i);
     }
     // The six colour swatches are named by their colour, which never changes.

@@ -20,8 +20,8 @@ class ColourBox;
 // The window as a screen reader presents it: a Japanese name for every
 // control the player uses, each play cell named by its state and then its
 // place (with its answer while the answers are shown: the state is all a
-// cell has to tell, so it needs no description), the shown answer swatches
-// named by their colour, the
+// cell has to tell, so it needs no description), the answer swatches named
+// by their cell, the
 // selected colour in its swatch's name; and, after each key or click, one
 // announcement of what it changed, in the window's own words: the colour a
 // placement painted, a miss with the new count, the colour chosen, a
@@ -91,7 +91,6 @@ private:
     void tellAll();
     void nameCell(game::CellIndex i) const;
     QString cellStateText(game::CellIndex i) const;
-    void nameAnswer(game::CellIndex i) const;
 
     QWidget& form_;
     const Boxes& cells_;

@@ -41,11 +41,7 @@ QString cellStateWithAnswer(game::Colour colour, game::Colour answer)
     return name.isEmpty() ? cellState(colour) : cellState(colour) + QStringLiteral("、答え ") + name;
 }
 
-QString answerName(game::CellIndex i, game::Colour answer)
-{
-    const QString name = colourName(answer);
-    return name.isEmpty() ? cellName(i) + QStringLiteral("の答え") : cellName(i) + QStringLiteral("の答え ") + name;
-}
+QString answerName(game::CellIndex i) { return cellName(i) + QStringLiteral("の答え"); }
 
 QString missNews(const QString& count) { return QStringLiteral("お手つき %1回").arg(count); }
 

@@ -42,8 +42,9 @@ QString cellState(game::Colour colour);
 // state alone where the answer is no palette colour.
 QString cellStateWithAnswer(game::Colour colour, game::Colour answer);
 
-// An answer swatch, shown in cell i: "3行4列の答え 青".
-QString answerName(game::CellIndex i, game::Colour answer);
+// The answer swatch in cell i: "3行4列の答え". Not its colour: hidden, the
+// answer is the player's to find out; shown, the cell's name tells it.
+QString answerName(game::CellIndex i);
 
 // The selected-colour swatch with the colour it holds: "選択色 黄".
 QString selectedSwatchName(game::Colour colour);

@@ -25,7 +25,7 @@ SET_MESSAGE = "お手つきは10回までです。"  # as spoken: Orca hands dig
 SOLVED = re.compile(r"^(赤|青|黄|緑|橙|紫)、正解です。時間は *\d+: *\d+: *\d+でした。$")
 CLOCK = re.compile(r"\d+: *\d+: *\d+")
 SOON = 10.0  # seconds: a bound for words that come at once, however busy the machine
-QUIET = 0.3  # seconds without a word after which a step's words are all in
+QUIET = 0.2  # seconds without a word after which a step's words are all in
 
 failures = []
 latencies = []
@@ -84,7 +84,7 @@ def step(ear, key, what, matches, once=True):
     if not hits:
         fail(f"{key}: {what} was not heard; heard {new}")
     else:
-        latencies.append(found_at - sent)
+        latencies.append((found_at - sent, key, what))
         if once and len(hits) != 1:
             fail(f"{key}: {what} was heard {len(hits)} times: {new}")
     return new
@@ -188,8 +188,12 @@ def main():
     if failures:
         print(f"{len(failures)} failed", file=sys.stderr)
         sys.exit(1)
-    print(f"heard problem 3 played by keys: {len(latencies)} steps, each heard within"
-          f" {max(latencies):.2f} s of its key (median {statistics.median(latencies):.2f} s)")
+    slowest = max(latencies)
+    print(f"heard problem 3 played by keys: {len(latencies)} steps, each heard within {slowest[0]:.2f} s"
+          f" of its key ({slowest[1]}: {slowest[2]}), the median within"
+          f" {statistics.median(latency for latency, _, _ in latencies):.2f} s")
+    print("what Orca said:")
+    print("\n".join(ear.lines()))
 
 
 if __name__ == "__main__":

@@ -244,8 +244,9 @@ private slots:
         // The new number and then the problem are told, not the cells; the
         // message is the same as before, and told again.
         QCOMPARE(said(), (QStringList{QStringLiteral("2"), QStringLiteral("お手つきは１０回までです。")}));
-        // Told after the renamed cells, each of which a screen reader queues:
-        // Orca drops a notification shown behind more than 50 waiting events.
+        // Told before the renamed cells, each of which a screen reader queues:
+        // Orca drops a notification it takes up while more than 50 events
+        // wait behind it.
         long long behind = 0;
         for (const Announcement& a : announcements())
             behind = a.said.isEmpty() ? behind + 1 : 0;
@@ -328,20 +329,18 @@ private slots:
         QCOMPARE(said(), QStringList(2, spoken(h->cell(5), QAccessible::Name)));
     }
 
-    // With the answers shown a cell tells its answer too, and each answer
-    // swatch is named by its cell and colour.
+    // With the answers shown a cell tells its answer too; an answer swatch
+    // is named by its cell alone, so a hidden answer gives nothing away.
     void shownAnswersAreTold()
     {
         h->click("Command1");
-        // A hidden answer gives nothing away.
         QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え"));
         h->click("Command2");
         QCOMPARE(state(3), QStringLiteral("空き、答え 青"));
         QCOMPARE(state(0), QStringLiteral("橙、答え 橙"));
-        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え 青"));
+        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え"));
         h->click("Command2");
         QCOMPARE(state(3), QStringLiteral("空き"));
-        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え"));
     }
 
     // Each new message is told once, as a text change of the status bar
