@@ -117,6 +117,13 @@ def main():
     if not any(line.startswith(TITLE) for line in new) or not box or new[box[0] + 1:box[0] + 2] != ["1"]:
         fail(f"the window opened with {new}, not its title and then 問題番号 with its number 1")
 
+    # The help: a dialog, not a warning, read line by line with the arrow keys.
+    new = step(ear, "F1", "the help's first line", said("Tab 次の場所へ移る"))
+    if not any(line.startswith("キー操作") and "ダイアログ" in line for line in new) or any("警告" in line for line in new):
+        fail(f"the help did not open as the dialog キー操作: {new}")
+    step(ear, "Down", "the help's second line", said("Shift+Tab 前の場所へ移る"))
+    step(ear, "Escape", "the problem number box again", lambda line: line.startswith("問題番号"))
+
     # Problem 3, stepped to with the box's arrow keys and set with Enter.
     step(ear, "Up", "the stepped number 2", said("2"))
     step(ear, "Up", "the stepped number 3", said("3"))
