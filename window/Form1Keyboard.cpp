@@ -10,16 +10,16 @@
 #include "HelpText.h"
 #include "KeyboardCursor.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QAccessible>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QStringList>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 #include <vector>
@@ -151,13 +151,16 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    // The list takes its first line under the cursor as it takes the
-    // focus, before the dialog is active; the activation then tells a
+    // The help's list takes its first line under the cursor as it takes
+    // the focus, before the dialog is active; the activation then tells a
     // screen reader of the focus on the list itself, which is all it would
     // say. Once active, the line under the cursor is told as focused again,
-    // so that it is read as the dialog opens, as every line the cursor
-    // moves to is.
-    if (event->type() == QEvent::WindowActivate && watched->objectName() == QLatin1String("Help")) {
+    // so that it is read as the dialog opens, as every line the cursor moves
+    // to is. Everything else is the help's own: a key the list leaves
+    // (Enter) presses the help's button.
+    if (qobject_cast<QDialog*>(watched)) {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
         if (auto* lines = watched->findChild<QListWidget*>())
             QTimer::singleShot(0, lines, [lines] {
                 if (!QAccessible::isActive() || !lines->hasFocus() || lines->currentRow() < 0)
@@ -182,8 +185,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             button->click();
         return button != nullptr;
     }
-    if (isEnter(key) && !key.isAutoRepeat()) {
-        static_cast<QPushButton*>(watched)->click();
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key) && !key.isAutoRepeat()) {
+        button->click();
         return true;
     }
     return false;

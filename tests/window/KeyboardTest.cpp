@@ -285,6 +285,20 @@ private slots:
         // The focus comes back to where it was.
         QVERIFY(h->active());
         QTRY_COMPARE(focused(), QStringLiteral("Picture1(0)"));
+        // Read line by line, and Enter, which the list leaves to the dialog,
+        // presses its one button.
+        key(Qt::Key_F1);
+        help = h->form.findChild<QDialog*>(QStringLiteral("Help"));
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        lines = help->findChild<QListWidget*>();
+        QTRY_VERIFY(lines->hasFocus());
+        QCOMPARE(lines->currentRow(), 0);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(lines->currentItem()->text(), QStringLiteral("Shift+Tab　前の場所へ移る"));
+        QTest::keyClick(lines, Qt::Key_Return);
+        QTRY_VERIFY(!h->form.findChild<QDialog*>(QStringLiteral("Help")));
+        QVERIFY(h->active());
+        QTRY_COMPARE(focused(), QStringLiteral("Picture1(0)"));
 
         QVERIFY(!h->form.marksShown());
         QVERIFY(!h->swatch(0)->isMarked());
