@@ -91,12 +91,6 @@ private:
 
 constexpr const char* kAnnouncerName = "Announcer";
 
-// The announcer: a notification whose name is what it says.
-class AnnouncerAccessible final : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
-};
-
 // While setTextUntold writes, the box it writes to, whose text events go no
 // further, and the update handler that was there before.
 QObject* untoldBox = nullptr;
@@ -145,8 +139,9 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
         return new MessageAccessible(label);
     if (auto* box = qobject_cast<QLineEdit*>(object); box && qobject_cast<Form1*>(box->parentWidget()))
         return new TextBoxAccessible(box);
+    // The announcer: a notification whose name is what it says.
     if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String(kAnnouncerName))
-        return new AnnouncerAccessible(widget);
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
