@@ -195,10 +195,10 @@ def main():
     if failures:
         print(f"{len(failures)} failed", file=sys.stderr)
         sys.exit(1)
-    slowest = max(latencies)
-    print(f"heard problem 3 played by keys: {len(latencies)} steps, each heard within {slowest[0]:.2f} s"
-          f" of its key ({slowest[1]}: {slowest[2]}), the median within"
-          f" {statistics.median(latency for latency, _, _ in latencies):.2f} s")
+    slowest = sorted(latencies, reverse=True)[:3]
+    print(f"heard problem 3 played by keys: {len(latencies)} steps, the median heard"
+          f" {statistics.median(latency for latency, _, _ in latencies):.2f} s after its key; the slowest: "
+          + "; ".join(f"{key} ({what}) {latency:.2f} s" for latency, key, what in slowest))
     print("what Orca said:")
     print("\n".join(ear.lines()))
 
