@@ -25,6 +25,10 @@ test_packages=(
   weston                 # the window under a real Wayland compositor
   sway grim wtype python3   # under a tiling one: its screen read, a virtual keyboard, its tree read
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi   # playing it through the accessibility stack
+  # ...and heard through Debian's screen reader: Orca, its speech server with
+  # the generic module and libao's null output, the window manager, and the
+  # Japanese locale's sources (the test compiles the locale for itself).
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4 metacity locales libc-bin x11-xkb-utils
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   lintian devscripts     # Debian's checks of the package, devscripts for hardening-check
   man-db groff-base      # rendering the manual pages with every warning on

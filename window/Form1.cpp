@@ -2,6 +2,7 @@
 
 #include "ColourBox.h"
 #include "Controls.h"
+#include "Accessibles.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
 #include "SystemAlert.h"
@@ -22,13 +23,20 @@ namespace {
 
 using Operation = void (*)(game::PuzzleGame&);
 
-// Command1 to Command4, in the order of kButtons.
-constexpr std::array<Operation, kButtons.size()> kButtonOperations = {
-    [](game::PuzzleGame& g) { g.setProblem(); },
-    [](game::PuzzleGame& g) { g.toggleAnswers(); },
-    [](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Up); },
-    [](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Down); },
+// What a button does, and what the narration is to tell of it besides the
+// changes it sees.
+struct ButtonAction {
+    Operation operation;
+    void (Narration::*told)();
 };
+
+// Command1 to Command4, in the order of kButtons.
+constexpr std::array<ButtonAction, kButtons.size()> kButtonActions = {{
+    {[](game::PuzzleGame& g) { g.setProblem(); }, &Narration::problemSet},
+    {[](game::PuzzleGame& g) { g.toggleAnswers(); }, nullptr},
+    {[](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Up); }, &Narration::numberStepped},
+    {[](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Down); }, &Narration::numberStepped},
+}};
 
 QString indexedName(const char* array, int index)
 {
@@ -112,7 +120,10 @@ void Form1::buildPalette()
         else
             swatches_[static_cast<std::size_t>(k)] = box;
         connect(box, &ColourBox::pressed, this, [this, k] { perform([k](game::PuzzleGame& g) { g.pressSwatch(k); }); });
-        connect(box, &ColourBox::clicked, this, [this] { perform([](game::PuzzleGame& g) { g.clickSwatch(); }); });
+        connect(box, &ColourBox::clicked, this, [this] {
+            narration_->colourChosen();
+            perform([](game::PuzzleGame& g) { g.clickSwatch(); });
+        });
     }
 }
 
@@ -146,7 +157,11 @@ void Form1::buildButtons()
     static_assert(std::tuple_size_v<decltype(buttons_)> == kButtons.size());
     for (std::size_t b = 0; b < kButtons.size(); ++b) {
         QPushButton* button = makeButton(kButtons[b], this);
-        connect(button, &QPushButton::clicked, this, [this, operation = kButtonOperations[b]] { perform(operation); });
+        connect(button, &QPushButton::clicked, this, [this, action = kButtonActions[b]] {
+            if (action.told)
+                ((*narration_).*action.told)();
+            perform(action.operation);
+        });
         // Outside a dialog a push button answers Space only; Enter is
         // taken here.
         button->installEventFilter(this);
@@ -173,6 +188,7 @@ void Form1::refresh()
         narration_->selectedChanged();
     showText(problemNumberBox_, shown_.problemNumber, game_.problemNumberText());
     showText(missBox_, shown_.misses, game_.missText());
+    narration_->missCountIs(game_.missCount(), *missBox_);
     showText(timeBox_, shown_.time, game_.timeBoxText());
     if (shown_.message != game_.messageText()) {
         shown_.message = game_.messageText();
@@ -180,6 +196,7 @@ void Form1::refresh()
         messageLabel_->setText(QString::fromStdString(shown_.message));
         narration_->messageChanged(before);
     }
+    narration_->tell(*problemNumberBox_);
 }
 
 void Form1::showText(QLineEdit* box, std::string& shown, const std::string& text)
@@ -187,7 +204,10 @@ void Form1::showText(QLineEdit* box, std::string& shown, const std::string& text
     if (shown == text)
         return;
     shown = text;
-    box->setText(QString::fromStdString(text));
+    // What the window writes is told by the narration where it is news;
+    // the box's own text events would have a screen reader read the clock
+    // every second.
+    setTextUntold(box, QString::fromStdString(text));
 }
 
 } // namespace gui

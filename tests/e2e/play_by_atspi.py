@@ -1,7 +1,8 @@
 """Plays problem 3 as a blind player would with a screen reader: through
 AT-SPI alone, with actions, editable text and keys, and never the mouse.
-All it knows about the board it reads from the cells' descriptions, and all
-it hears of the game's news comes from events.
+All it knows about the board it reads from the cells' names (the state, then
+the place: "青、3行4列"), and all it hears of the game's news comes from
+events.
 
     play_by_atspi.py --pid PID --window X_WINDOW_ID
 
@@ -57,7 +58,7 @@ class Ear:
     """What a screen reader hears: focus moves and the status bar's news."""
 
     def __init__(self):
-        self.focused = []  # (name, description) of each object as it took focus
+        self.focused = []  # the name of each object as it took focus
         self.messages = []  # each text inserted into a status bar
         pyatspi.Registry.registerEventListener(
             self.heard, "object:state-changed:focused", "object:text-changed:insert")
@@ -67,7 +68,7 @@ class Ear:
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1:
                     # Read now, as a screen reader speaks it now.
-                    self.focused.append((event.source.name, event.source.description))
+                    self.focused.append(event.source.name)
             elif event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
                 self.messages.append(str(event.any_data))
         except Exception as error:  # noqa: BLE001 - the source may be gone already
@@ -76,6 +77,11 @@ class Ear:
 
 def cell_name(i):
     return f"{i // 6 + 1}行{i % 6 + 1}列"
+
+
+def named_cell(i):
+    """Matches the name of cell i, which tells its state before its place."""
+    return lambda name: name.endswith("、" + cell_name(i))
 
 
 def text_of(accessible):
@@ -109,7 +115,7 @@ class Game:
         check(frame.getRole() == pyatspi.ROLE_FRAME,
               f"the window is a {frame.getRoleName()}, not a frame")
         self.controls = list(frame)
-        self.cells = [self.one(pyatspi.ROLE_PUSH_BUTTON, cell_name(i)) for i in range(36)]
+        self.cells = [self.one(pyatspi.ROLE_PUSH_BUTTON, named_cell(i)) for i in range(36)]
         self.swatches = [self.one(pyatspi.ROLE_PUSH_BUTTON, colour) for colour in COLOURS]
         self.selected = self.one(pyatspi.ROLE_PUSH_BUTTON, lambda name: name.startswith("選択色 "))
         self.problem = self.one(pyatspi.ROLE_TEXT, "問題番号")
@@ -128,7 +134,7 @@ class Game:
         return of_role[0]
 
     def state(self, i):
-        return self.cells[i].description
+        return self.cells[i].name.removesuffix("、" + cell_name(i))
 
     def selected_colour(self):
         return self.selected.name.removeprefix("選択色 ")
@@ -161,7 +167,7 @@ def expect_focus(ear, game, before, i, how):
         fail(f"no focus event after {how}")
         return
     heard = ear.focused[before:]
-    want = (cell_name(i), game.state(i))
+    want = f"{game.state(i)}、{cell_name(i)}"
     check(heard == [want], f"after {how} heard focus on {heard}, not {[want]}")
 
 

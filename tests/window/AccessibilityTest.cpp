@@ -18,9 +18,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +31,7 @@ struct Announcement {
     QObject* object;
     QAccessible::Event type;
     QString inserted; // of a text change
+    QString said;     // the name of a notification as it is shown
 };
 
 std::vector<Announcement>& announcements()
@@ -44,7 +47,11 @@ void hear(QAccessibleEvent* event)
     QString inserted;
     if (event->type() == QAccessible::TextUpdated)
         inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-    announcements().push_back({event->object(), event->type(), inserted});
+    QString said;
+    if (QAccessibleInterface* face = event->accessibleInterface();
+        face && event->type() == QAccessible::ObjectShow && face->role() == QAccessible::Notification)
+        said = face->text(QAccessible::Name);
+    announcements().push_back({event->object(), event->type(), inserted, said});
 }
 
 QAccessibleInterface* face(QObject* control) { return QAccessible::queryAccessibleInterface(control); }
@@ -74,8 +81,31 @@ class AccessibilityTest : public QObject {
 
     std::unique_ptr<FormHarness> h;
 
-    QString description(int cell) const { return spoken(h->cell(cell), QAccessible::Description); }
+    // A cell's state: its name up to its place.
+    QString state(int cell) const
+    {
+        const QString name = spoken(h->cell(cell), QAccessible::Name);
+        const QString place = QStringLiteral("、%1行%2列").arg(cell / 6 + 1).arg(cell % 6 + 1);
+        return name.endsWith(place) ? name.chopped(place.size()) : QStringLiteral("(named %1)").arg(name);
+    }
     QString selectedName() const { return spoken(h->swatch(9), QAccessible::Name); }
+
+    // What the window's announcer said, in order.
+    static QStringList said()
+    {
+        QStringList texts;
+        for (const Announcement& a : announcements())
+            if (!a.said.isEmpty())
+                texts << a.said;
+        return texts;
+    }
+    static long long renamedCells(const FormHarness& form)
+    {
+        long long count = 0;
+        for (int i = 0; i < 36; ++i)
+            count += heard(form.cell(i), QAccessible::NameChanged);
+        return count;
+    }
 
     // How often `type` was announced for `object`; any object when null.
     // The texts told as inserted into the control named `name`.
@@ -104,13 +134,12 @@ private slots:
         QVERIFY(!QAccessible::isActive());
         FormHarness quiet;
         QVERIFY(quiet.cell(14)->accessibleName().isEmpty());
-        QVERIFY(quiet.cell(14)->accessibleDescription().isEmpty());
         QVERIFY(quiet.swatch(9)->accessibleName().isEmpty());
+        QVERIFY(!quiet.textBox("Text1")->findChild<QWidget*>(QStringLiteral("Announcer")));
 
         switchAccessibilityOn();
         QVERIFY(QAccessible::isActive());
-        QCOMPARE(spoken(quiet.cell(14), QAccessible::Name), QStringLiteral("3行3列"));
-        QCOMPARE(spoken(quiet.cell(14), QAccessible::Description), QStringLiteral("問題未設定"));
+        QCOMPARE(spoken(quiet.cell(14), QAccessible::Name), QStringLiteral("問題未設定、3行3列"));
         QCOMPARE(spoken(quiet.swatch(9), QAccessible::Name), QStringLiteral("選択色 黄"));
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
@@ -127,12 +156,12 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        // Rows first, then columns, both from 1.
-        QTest::newRow("first cell") << "Picture1(0)" << QStringLiteral("1行1列");
-        QTest::newRow("end of the first row") << "Picture1(5)" << QStringLiteral("1行6列");
-        QTest::newRow("cell 14") << "Picture1(14)" << QStringLiteral("3行3列");
-        QTest::newRow("start of the last row") << "Picture1(30)" << QStringLiteral("6行1列");
-        QTest::newRow("last cell") << "Picture1(35)" << QStringLiteral("6行6列");
+        // The state first, then the place: rows, then columns, both from 1.
+        QTest::newRow("first cell") << "Picture1(0)" << QStringLiteral("問題未設定、1行1列");
+        QTest::newRow("end of the first row") << "Picture1(5)" << QStringLiteral("問題未設定、1行6列");
+        QTest::newRow("cell 14") << "Picture1(14)" << QStringLiteral("問題未設定、3行3列");
+        QTest::newRow("start of the last row") << "Picture1(30)" << QStringLiteral("問題未設定、6行1列");
+        QTest::newRow("last cell") << "Picture1(35)" << QStringLiteral("問題未設定、6行6列");
         const char* colours[] = {"赤", "青", "黄", "緑", "橙", "紫"};
         for (int k = 0; k < 6; ++k)
             QTest::addRow("swatch %d", k) << QStringLiteral("Picture2(%1)").arg(k) << QString::fromUtf8(colours[k]);
@@ -154,12 +183,12 @@ private slots:
 
     // Problem 1 starts with cell 0 orange and cell 1 yellow; cell 3 is
     // empty and wants blue.
-    void placementIsDescribedAndAnnounced()
+    void placementIsNamedAndAnnounced()
     {
         h->click("Command1");
-        QCOMPARE(description(0), QStringLiteral("橙"));
-        QCOMPARE(description(1), QStringLiteral("黄"));
-        QCOMPARE(description(3), QStringLiteral("空き"));
+        QCOMPARE(state(0), QStringLiteral("橙"));
+        QCOMPARE(state(1), QStringLiteral("黄"));
+        QCOMPARE(state(3), QStringLiteral("空き"));
 
         announcements().clear();
         h->click(h->swatch(1));
@@ -167,9 +196,10 @@ private slots:
         QCOMPARE(heard(h->swatch(9), QAccessible::NameChanged), 1);
 
         h->click(h->cell(3));
-        QCOMPARE(description(3), QStringLiteral("青"));
-        QCOMPARE(heard(h->cell(3), QAccessible::DescriptionChanged), 1);
-        QCOMPARE(heard(nullptr, QAccessible::DescriptionChanged), 1);
+        QCOMPARE(state(3), QStringLiteral("青"));
+        QCOMPARE(heard(h->cell(3), QAccessible::NameChanged), 1);
+        QCOMPARE(renamedCells(*h), 1);
+        QCOMPARE(said(), (QStringList{QStringLiteral("選択色 青"), QStringLiteral("青")}));
     }
 
     // A screen reader hears about real changes only: choosing the colour
@@ -183,9 +213,11 @@ private slots:
         h->click(h->cell(3));   // yellow is wrong there
         QCOMPARE(h->beeps, 1);
         QCOMPARE(selectedName(), QStringLiteral("選択色 黄"));
-        QCOMPARE(description(3), QStringLiteral("空き"));
+        QCOMPARE(state(3), QStringLiteral("空き"));
         QCOMPARE(heard(h->swatch(9), QAccessible::NameChanged), 0);
-        QCOMPARE(heard(nullptr, QAccessible::DescriptionChanged), 0);
+        QCOMPARE(renamedCells(*h), 0);
+        // The choice and the miss are told all the same.
+        QCOMPARE(said(), (QStringList{QStringLiteral("選択色 黄"), QStringLiteral("お手つき 1回")}));
     }
 
     // A new problem repaints the board: each cell whose state changed is
@@ -195,20 +227,30 @@ private slots:
         h->click("Command1");
         QStringList before;
         for (int i = 0; i < 36; ++i)
-            before << description(i);
+            before << state(i);
         announcements().clear();
         h->click("Command3"); // problem 2
         h->click("Command1");
 
         int changed = 0;
         for (int i = 0; i < 36; ++i) {
-            const bool differs = description(i) != before[i];
+            const bool differs = state(i) != before[i];
             changed += differs ? 1 : 0;
-            QVERIFY2(heard(h->cell(i), QAccessible::DescriptionChanged) == (differs ? 1 : 0),
-                     qPrintable(QStringLiteral("cell %1: %2 -> %3").arg(i).arg(before[i], description(i))));
+            QVERIFY2(heard(h->cell(i), QAccessible::NameChanged) == (differs ? 1 : 0),
+                     qPrintable(QStringLiteral("cell %1: %2 -> %3").arg(i).arg(before[i], state(i))));
         }
         // Problem 1's givens emptied, problem 2's painted, one cell in both.
         QCOMPARE(changed, 15);
+        // The new number and then the problem are told, not the cells; the
+        // message is the same as before, and told again.
+        QCOMPARE(said(), (QStringList{QStringLiteral("2"), QStringLiteral("お手つきは１０回までです。")}));
+        // Told before the renamed cells, each of which a screen reader queues:
+        // Orca drops a notification it takes up while more than 50 events
+        // wait behind it.
+        long long behind = 0;
+        for (const Announcement& a : announcements())
+            behind = a.said.isEmpty() ? behind + 1 : 0;
+        QVERIFY2(behind < 50, qPrintable(QString::number(behind)));
     }
 
     // Cells and swatches are buttons with a press action; the boxes the
@@ -247,7 +289,7 @@ private slots:
         press(h->swatch(1));
         QCOMPARE(selectedName(), QStringLiteral("選択色 青"));
         press(h->cell(3));
-        QCOMPARE(description(3), QStringLiteral("青"));
+        QCOMPARE(state(3), QStringLiteral("青"));
         QCOMPARE(h->beeps, 0);
 
         announcements().clear();
@@ -256,6 +298,11 @@ private slots:
         QCOMPARE(h->beeps, 10);
         QCOMPARE(spoken(h->textBox("Text2"), QAccessible::Value), QStringLiteral("10"));
         QCOMPARE(heardText(QStringLiteral("Label3")), QStringList{QStringLiteral("お手つきを１０回したのでやり直しです。")});
+        QCOMPARE(said().size(), 10);
+        QCOMPARE(said().first(), QStringLiteral("お手つき 1回"));
+        QCOMPARE(said().last(), QStringLiteral("お手つき 10回、お手つきを１０回したのでやり直しです。"));
+        // The miss box's own text changes are not told: the announcer tells them.
+        QCOMPARE(heard(h->textBox("Text2"), QAccessible::TextUpdated), 0);
     }
 
     // "Set focus" puts the keyboard cursor on the cell, and the focus move
@@ -268,24 +315,32 @@ private slots:
         act(h->cell(20), QAccessibleActionInterface::setFocusAction());
         QVERIFY(h->cell(20)->hasFocus());
         QCOMPARE(heard(h->cell(20), QAccessible::Focus), 1);
-        QCOMPARE(spoken(h->cell(20), QAccessible::Name) + ' ' + description(20), QStringLiteral("4行3列 青"));
+        QCOMPARE(spoken(h->cell(20), QAccessible::Name), QStringLiteral("青、4行3列"));
         QTest::keyClick(h->cell(20), Qt::Key_Right);
         QCOMPARE(heard(h->cell(21), QAccessible::Focus), 1);
-        QCOMPARE(spoken(h->cell(21), QAccessible::Name) + ' ' + description(21), QStringLiteral("4行4列 空き"));
+        QCOMPARE(spoken(h->cell(21), QAccessible::Name), QStringLiteral("空き、4行4列"));
         QVERIFY(face(h->cell(21))->state().focused);
+        // An edge: the cursor stays, and the cell is told again.
+        act(h->cell(5), QAccessibleActionInterface::setFocusAction());
+        announcements().clear();
+        for (Qt::Key edge : {Qt::Key_Up, Qt::Key_Right})
+            QTest::keyClick(h->cell(5), edge);
+        QVERIFY(h->cell(5)->hasFocus());
+        QCOMPARE(said(), QStringList(2, spoken(h->cell(5), QAccessible::Name)));
     }
 
-    // With the answers shown a cell tells its answer too, and each answer
-    // swatch is named by its cell and colour.
+    // With the answers shown a cell tells its answer too; an answer swatch
+    // is named by its cell alone, so a hidden answer gives nothing away.
     void shownAnswersAreTold()
     {
         h->click("Command1");
+        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え"));
         h->click("Command2");
-        QCOMPARE(description(3), QStringLiteral("空き、答え 青"));
-        QCOMPARE(description(0), QStringLiteral("橙、答え 橙"));
-        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え 青"));
+        QCOMPARE(state(3), QStringLiteral("空き、答え 青"));
+        QCOMPARE(state(0), QStringLiteral("橙、答え 橙"));
+        QCOMPARE(spoken(h->answer(3), QAccessible::Name), QStringLiteral("1行4列の答え"));
         h->click("Command2");
-        QCOMPARE(description(3), QStringLiteral("空き"));
+        QCOMPARE(state(3), QStringLiteral("空き"));
     }
 
     // Each new message is told once, as a text change of the status bar
@@ -299,6 +354,45 @@ private slots:
         QCOMPARE(heardText(QStringLiteral("Label3")), QStringList{QStringLiteral("お手つきは１０回までです。")});
         QCOMPARE(message->textInterface()->text(0, message->textInterface()->characterCount()),
                  QStringLiteral("お手つきは１０回までです。"));
+    }
+
+    // The clock runs without a word, however often it ticks: the time box's
+    // text changes are not told. The end of the game is, with the colour
+    // that ended it.
+    void clockIsQuietEndIsTold()
+    {
+        h->click("Command1");
+        announcements().clear();
+        for (int second = 0; second < 3; ++second)
+            h->tick();
+        QCOMPARE(h->textBox("Text3")->text(), QStringLiteral(" 0: 0: 3"));
+        QCOMPARE(heard(h->textBox("Text3"), QAccessible::TextUpdated), 0);
+        QVERIFY(said().isEmpty());
+
+        const game::Puzzle& one = game::puzzle(1);
+        for (int i = 0; i < 36; ++i)
+            if (one.givens[static_cast<std::size_t>(i)] == 0) {
+                press(h->swatch(one.solution[static_cast<std::size_t>(i)] - 1));
+                press(h->cell(i));
+            }
+        const QRegularExpression end(QStringLiteral("^(赤|青|黄|緑|橙|紫)、正解です。時間は 0: 0: 3でした。$"));
+        QVERIFY2(end.match(said().last()).hasMatch(), qPrintable(said().last()));
+        QCOMPARE(said().filter(QStringLiteral("正解です")).size(), 1);
+    }
+
+    // A text box's text is one run of attributes, from its start to its end:
+    // Qt 6.4's own interface answers with an empty run, after which Orca
+    // reads no text at all.
+    void textBoxTextIsOneRun()
+    {
+        QAccessibleTextInterface* text = face(h->textBox("Text1"))->textInterface();
+        QVERIFY(text);
+        int start = -1;
+        int end = -1;
+        text->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 1));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1"));
+        QVERIFY(face(h->textBox("Text1"))->state().editable);
     }
 
     // Whatever sets the problem number box's text, typing or assistive

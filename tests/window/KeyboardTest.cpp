@@ -7,7 +7,8 @@
 #include "PuzzleBook.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <memory>
@@ -273,13 +274,29 @@ private slots:
     {
         QVERIFY(tabTo("Picture1(0)"));
         key(Qt::Key_F1);
-        auto* help = h->form.findChild<QMessageBox*>(QStringLiteral("Help"));
+        auto* help = h->form.findChild<QDialog*>(QStringLiteral("Help"));
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
-        QVERIFY(help->text().contains(QStringLiteral("F2")));
+        auto* lines = help->findChild<QListWidget*>();
+        QVERIFY(lines);
+        QVERIFY(!lines->findItems(QStringLiteral("F2"), Qt::MatchContains).isEmpty());
         QTest::keyClick(help, Qt::Key_Escape);
-        QTRY_VERIFY(!h->form.findChild<QMessageBox*>(QStringLiteral("Help")));
+        QTRY_VERIFY(!h->form.findChild<QDialog*>(QStringLiteral("Help")));
         // The focus comes back to where it was.
+        QVERIFY(h->active());
+        QTRY_COMPARE(focused(), QStringLiteral("Picture1(0)"));
+        // Read line by line, and Enter, which the list leaves to the dialog,
+        // presses its one button.
+        key(Qt::Key_F1);
+        help = h->form.findChild<QDialog*>(QStringLiteral("Help"));
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        lines = help->findChild<QListWidget*>();
+        QTRY_VERIFY(lines->hasFocus());
+        QCOMPARE(lines->currentRow(), 0);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(lines->currentItem()->text(), QStringLiteral("Shift+Tab　前の場所へ移る"));
+        QTest::keyClick(lines, Qt::Key_Return);
+        QTRY_VERIFY(!h->form.findChild<QDialog*>(QStringLiteral("Help")));
         QVERIFY(h->active());
         QTRY_COMPARE(focused(), QStringLiteral("Picture1(0)"));
 

@@ -4,11 +4,13 @@
 // text). The ctest time limit catches a query that never returns.
 
 #include "Accessibles.h"
+#include "Form1.h"
 #include "FormLayout.h"
 #include "TextItems.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
@@ -113,22 +115,37 @@ private slots:
         }
     }
 
-    // The message label answers through the same, where Qt's default
-    // would never return: a word or a sentence at the end of its text.
-    void messageLabelAnswersAtTheEnd()
+    // The message label and the window's text boxes answer through the
+    // same, where Qt's default would never return: a word or a sentence at
+    // the end of their text, asked by offset or at the caret (-2), which a
+    // box's caret after its number makes the usual case.
+    void controlsAnswerAtTheEnd()
     {
         QLabel label(QStringLiteral("お手つき！"));
         label.setObjectName(QLatin1String(gui::kMessageLabelName));
-        QAccessibleInterface* face = gui::accessibleControl(QStringLiteral("QLabel"), &label);
-        QVERIFY(face && face->textInterface());
-        const QAccessible::Id id = QAccessible::registerAccessibleInterface(face); // owns it now
-        const int length = static_cast<int>(label.text().size());
-        for (const auto boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
-            int start = -9, end = -9;
-            face->textInterface()->textAtOffset(length, boundary, &start, &end);
-            QVERIFY(start >= 0 && start < end && end == length);
+        gui::Form1 form([] {});
+        QList<QObject*> controls{&label};
+        for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+            box->setText(QStringLiteral("12"));
+            box->end(false);
+            controls << box;
         }
-        QAccessible::deleteAccessibleInterface(id);
+        QCOMPARE(controls.size(), 4);
+        for (QObject* control : controls) {
+            QAccessibleInterface* face = gui::accessibleControl(control->metaObject()->className(), control);
+            QVERIFY(face && face->textInterface());
+            const QAccessible::Id id = QAccessible::registerAccessibleInterface(face); // owns it now
+            const int length = face->textInterface()->characterCount();
+            for (const auto boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary})
+                for (const int offset : {length, -1, -2}) {
+                    if (offset == -2 && control == &label)
+                        continue; // no caret
+                    int start = -9, end = -9;
+                    face->textInterface()->textAtOffset(offset, boundary, &start, &end);
+                    QVERIFY2(start >= 0 && start < end && end == length, qPrintable(control->objectName()));
+                }
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
 };
 

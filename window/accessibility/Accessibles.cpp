@@ -4,10 +4,12 @@
 #include "Form1.h"
 #include "FormLayout.h"
 #include "LayoutFrame.h"
+#include "TextBoxAccessible.h"
 #include "TextItems.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace gui {
 namespace {
@@ -94,6 +96,42 @@ private:
     QString caption() const { return label()->text(); }
 };
 
+constexpr const char* kAnnouncerName = "Announcer";
+
+// While setTextUntold writes, the box it writes to, whose text events go no
+// further, and the update handler that was there before.
+QObject* untoldBox = nullptr;
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void passOnAllButUntoldText(QAccessibleEvent* event)
+{
+    if (event->object() == untoldBox && isTextEvent(event->type()))
+        return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
+    // With no handler installed Qt gives the event to its platform bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&passOnAllButUntoldText);
+}
+
 } // namespace
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
@@ -110,6 +148,11 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     if (auto* label = qobject_cast<QLabel*>(object);
         label && label->objectName() == QLatin1String(kMessageLabelName))
         return new MessageAccessible(label);
+    if (auto* box = qobject_cast<QLineEdit*>(object); box && qobject_cast<Form1*>(box->parentWidget()))
+        return new TextBoxAccessible(box);
+    // The announcer: a notification whose name is what it says.
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String(kAnnouncerName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -128,6 +171,40 @@ void announceMessage(QObject* label, const QString& before, const QString& shown
         return;
     QAccessibleTextUpdateEvent event(label, 0, before, shown);
     QAccessible::updateAccessibility(&event);
+}
+
+QWidget* makeAnnouncer(QLabel* message)
+{
+    auto* announcer = new QWidget(message);
+    announcer->setObjectName(QLatin1String(kAnnouncerName));
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->hide();
+    return announcer;
+}
+
+void announce(QWidget* announcer, const QString& text)
+{
+    if (!QAccessible::isActive() || text.isEmpty())
+        return;
+    // The name first, so that a reader that kept the old one drops it; then
+    // the showing that Orca answers by speaking the name.
+    announcer->setAccessibleName(text);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void setTextUntold(QLineEdit* box, const QString& text)
+{
+    if (!QAccessible::isActive()) {
+        box->setText(text);
+        return;
+    }
+    untoldBox = box;
+    handlerBefore = QAccessible::installUpdateHandler(&passOnAllButUntoldText);
+    box->setText(text);
+    QAccessible::installUpdateHandler(handlerBefore);
+    handlerBefore = nullptr;
+    untoldBox = nullptr;
 }
 
 } // namespace gui

@@ -6,7 +6,11 @@
 #include "SpokenText.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 namespace gui {
 
@@ -32,50 +36,101 @@ void Narration::accessibilityActiveChanged(bool active)
         tellAll();
 }
 
-void Narration::cellChanged(game::CellIndex i) const
+void Narration::cellChanged(game::CellIndex i)
 {
-    if (QAccessible::isActive())
-        describeCell(i);
+    news_.cells.set(static_cast<std::size_t>(i));
+    ++news_.paintedCells;
+    news_.lastPainted = i;
 }
 
-void Narration::answerChanged(game::CellIndex i) const
+void Narration::answerChanged(game::CellIndex i) { news_.cells.set(static_cast<std::size_t>(i)); }
+
+void Narration::selectedChanged()
 {
     if (!QAccessible::isActive())
         return;
-    ColourBox* answer = answers_[static_cast<std::size_t>(i)];
-    const QString name = answerName(i, answer->colour());
-    if (name != answer->accessibleName())
-        answer->setAccessibleName(name);
-    describeCell(i);
+    selected_.setAccessibleName(selectedSwatchName(selected_.colour()));
+    news_.colour = true;
 }
 
-void Narration::selectedChanged() const
+void Narration::missCountIs(std::int16_t count, const QLineEdit& missBox)
 {
-    if (QAccessible::isActive())
-        selected_.setAccessibleName(selectedSwatchName(selected_.colour()));
+    // Only a miss raises the count; a new problem sets it back to 0.
+    if (count > missCount_)
+        news_.misses = missNews(missBox.text());
+    missCount_ = count;
 }
 
-void Narration::messageChanged(const QString& before) const { announceMessage(&message_, before, message_.text()); }
+void Narration::messageChanged(const QString& before)
+{
+    announceMessage(&message_, before, message_.text());
+    news_.message = true;
+}
 
-void Narration::describeCell(game::CellIndex i) const
+void Narration::tell(const QLineEdit& problemNumber)
+{
+    const News news = std::exchange(news_, News{});
+    if (!QAccessible::isActive())
+        return;
+    QStringList parts;
+    // A placement paints one cell; a new problem repaints many, and its
+    // message tells it.
+    if (news.paintedCells == 1 && colourKey(cells_[static_cast<std::size_t>(news.lastPainted)]->colour()) != 0)
+        parts << cellStateText(news.lastPainted);
+    if (news.colour)
+        parts << selectedSwatchName(selected_.colour());
+    if (!news.misses.isEmpty())
+        parts << news.misses;
+    if (news.problemNumber)
+        parts << problemNumber.text();
+    if (news.message)
+        parts << message_.text();
+    parts.removeAll(QString());
+    if (!parts.isEmpty()) {
+        if (!announcer_)
+            announcer_ = makeAnnouncer(&message_);
+        announce(announcer_, parts.join(u'、'));
+    }
+    // The cells' new names after the announcement, which Orca then takes up
+    // first, at once. Orca drops a notification while more than fifty events
+    // wait behind it; a refresh renames at most the 36 cells.
+    for (game::CellIndex i = 0; i < game::kCellCount; ++i)
+        if (news.cells.test(static_cast<std::size_t>(i)))
+            nameCell(i);
+}
+
+void Narration::stayedOn(const ColourBox& box)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (!announcer_)
+        announcer_ = makeAnnouncer(&message_);
+    announce(announcer_, box.accessibleName());
+}
+
+QString Narration::cellStateText(game::CellIndex i) const
+{
+    const ColourBox* cell = cells_[static_cast<std::size_t>(i)];
+    const ColourBox* answer = answers_[static_cast<std::size_t>(i)];
+    return answer->isHidden() ? cellState(cell->colour()) : cellStateWithAnswer(cell->colour(), answer->colour());
+}
+
+void Narration::nameCell(game::CellIndex i) const
 {
     ColourBox* cell = cells_[static_cast<std::size_t>(i)];
-    const ColourBox* answer = answers_[static_cast<std::size_t>(i)];
-    const QString description =
-        answer->isHidden() ? cellState(cell->colour()) : cellStateWithAnswer(cell->colour(), answer->colour());
-    // Qt announces every setting, also of the same text; a cell whose colour
-    // and answer change in one refresh is announced once.
-    if (description != cell->accessibleDescription())
-        cell->setAccessibleDescription(description);
+    // Qt announces every setting, also of the same name.
+    const QString name = cellNameWithState(cellStateText(i), i);
+    if (name != cell->accessibleName())
+        cell->setAccessibleName(name);
 }
 
-void Narration::tellAll() const
+void Narration::tellAll()
 {
     for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
-        cells_[static_cast<std::size_t>(i)]->setAccessibleName(cellName(i));
-        ColourBox* answer = answers_[static_cast<std::size_t>(i)];
-        answer->setAccessibleName(answerName(i, answer->colour()));
-        describeCell(i);
+        // An answer swatch is named by its cell alone: hidden, its colour is
+        // the player's to find out, and shown, the cell tells it.
+        answers_[static_cast<std::size_t>(i)]->setAccessibleName(answerName(i));
+        nameCell(i);
     }
     // The six colour swatches are named by their colour, which never changes.
     for (const SwatchRow& row : kSwatches)

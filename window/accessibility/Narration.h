@@ -3,11 +3,14 @@
 #include "Grid.h"
 
 #include <QAccessible>
+#include <QString>
 
 #include <array>
+#include <bitset>
+#include <cstdint>
 
 class QLabel;
-class QString;
+class QLineEdit;
 class QWidget;
 
 namespace gui {
@@ -15,14 +18,17 @@ namespace gui {
 class ColourBox;
 
 // The window as a screen reader presents it: a Japanese name for every
-// control the player uses, each play cell's state as its description (with
-// its answer while the answers are shown), the answer swatches named by
-// their colour, the selected colour in its swatch's name, and each new
-// message told as it appears, so that a player who cannot see the board can
-// follow the game.
+// control the player uses, each play cell named by its state and then its
+// place (with its answer while the answers are shown: the state is all a
+// cell has to tell, so it needs no description), the answer swatches named
+// by their cell, the
+// selected colour in its swatch's name; and, after each key or click, one
+// announcement of what it changed, in the window's own words: the colour a
+// placement painted, a miss with the new count, the colour chosen, a
+// stepped problem number, a new message.
 //
 // Qt keeps these texts on the widgets and announces each change to
-// assistive technology (NameChanged, DescriptionChanged), building the
+// assistive technology (NameChanged), building the
 // widget's accessibility interface on the way. None of that is needed while
 // nothing listens, so the texts are given only once an assistive technology
 // has switched Qt's accessibility on, and from then on kept up to date; until
@@ -39,27 +45,61 @@ public:
     Narration(const Narration&) = delete;
     Narration& operator=(const Narration&) = delete;
 
+    // What one refresh found changed; told together by tell().
     // Play cell i now shows another colour.
-    void cellChanged(game::CellIndex i) const;
+    void cellChanged(game::CellIndex i);
     // Answer swatch i changed its colour or was shown or hidden.
-    void answerChanged(game::CellIndex i) const;
+    void answerChanged(game::CellIndex i);
     // The selected-colour swatch now shows another colour.
-    void selectedChanged() const;
+    void selectedChanged();
+    // The miss count is now `count`; a rise is a miss.
+    void missCountIs(std::int16_t count, const QLineEdit& missBox);
     // The message label now shows another message; `before` is the old one.
-    void messageChanged(const QString& before) const;
+    void messageChanged(const QString& before);
+
+    // What the player did, where the state alone does not tell it: a colour
+    // was chosen (also the one already selected), a problem was set (also
+    // the one already set, whose message stays the same), the problem
+    // number was stepped (also against its limit).
+    void colourChosen() { news_.colour = true; }
+    void problemSet() { news_.message = true; }
+    void numberStepped() { news_.problemNumber = true; }
+
+    // Tells everything gathered since the last call, as one announcement;
+    // `problemNumber` is the problem number box.
+    void tell(const QLineEdit& problemNumber);
+
+    // An arrow key led nowhere: the box under the cursor is told again, so
+    // an edge is not silent.
+    void stayedOn(const ColourBox& box);
 
     void accessibilityActiveChanged(bool active) override;
 
 private:
+    struct News {
+        // Cells whose colour or answer changed, and how many changed colour.
+        std::bitset<game::kCellCount> cells;
+        int paintedCells = 0;
+        game::CellIndex lastPainted = 0;
+        bool colour = false;
+        QString misses;
+        bool problemNumber = false;
+        bool message = false;
+    };
+
     // Gives every text, for a screen reader that has just started listening.
-    void tellAll() const;
-    void describeCell(game::CellIndex i) const;
+    void tellAll();
+    void nameCell(game::CellIndex i) const;
+    QString cellStateText(game::CellIndex i) const;
 
     QWidget& form_;
     const Boxes& cells_;
     const Boxes& answers_;
     ColourBox& selected_;
     QLabel& message_;
+    QWidget* announcer_ = nullptr; // made when first needed
+    std::int16_t missCount_ = 0;
+    News news_;
 };
 
 } // namespace gui

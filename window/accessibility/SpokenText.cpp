@@ -23,6 +23,8 @@ QString cellName(game::CellIndex i)
     return QStringLiteral("%1行%2列").arg(i / game::kGridSize + 1).arg(i % game::kGridSize + 1);
 }
 
+QString cellNameWithState(const QString& state, game::CellIndex i) { return state + u'、' + cellName(i); }
+
 QString cellState(game::Colour colour)
 {
     if (colour == game::kEmptyColour)
@@ -39,11 +41,9 @@ QString cellStateWithAnswer(game::Colour colour, game::Colour answer)
     return name.isEmpty() ? cellState(colour) : cellState(colour) + QStringLiteral("、答え ") + name;
 }
 
-QString answerName(game::CellIndex i, game::Colour answer)
-{
-    const QString name = colourName(answer);
-    return name.isEmpty() ? cellName(i) + QStringLiteral("の答え") : cellName(i) + QStringLiteral("の答え ") + name;
-}
+QString answerName(game::CellIndex i) { return cellName(i) + QStringLiteral("の答え"); }
+
+QString missNews(const QString& count) { return QStringLiteral("お手つき %1回").arg(count); }
 
 QString selectedSwatchName(game::Colour colour)
 {

@@ -29,6 +29,11 @@ QString colourName(game::Colour colour);
 // Play cell i by its place, counted from 1 as a player counts: "3行4列".
 QString cellName(game::CellIndex i);
 
+// A play cell's name, its state first and then its place, "青、3行4列":
+// a listener who moves on as soon as the cell's first word is heard has
+// already heard what it holds.
+QString cellNameWithState(const QString& state, game::CellIndex i);
+
 // What a play cell holds: its colour's name, 空き when it waits for one, or
 // 問題未設定 for the design colours it shows until a problem is set.
 QString cellState(game::Colour colour);
@@ -37,11 +42,16 @@ QString cellState(game::Colour colour);
 // state alone where the answer is no palette colour.
 QString cellStateWithAnswer(game::Colour colour, game::Colour answer);
 
-// An answer swatch, shown in cell i: "3行4列の答え 青".
-QString answerName(game::CellIndex i, game::Colour answer);
+// The answer swatch in cell i: "3行4列の答え". Not its colour: hidden, the
+// answer is the player's to find out; shown, the cell's name tells it.
+QString answerName(game::CellIndex i);
 
 // The selected-colour swatch with the colour it holds: "選択色 黄".
 QString selectedSwatchName(game::Colour colour);
+
+// A miss as the window counts it, with the count now in the miss box:
+// "お手つき 3回".
+QString missNews(const QString& count);
 
 // Controls whose name is not their caption, by object name.
 struct SpokenName {

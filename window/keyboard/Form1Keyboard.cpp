@@ -10,11 +10,16 @@
 #include "HelpText.h"
 #include "KeyboardCursor.h"
 
+#include <QAccessible>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 #include <vector>
@@ -42,6 +47,11 @@ void Form1::buildKeyboard()
             [this](int k) { swatches_[static_cast<std::size_t>(k)]->activate(); });
     connect(boardCursor, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
     connect(paletteCursor_, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
+    // An edge is not silent: the box under the cursor is told again.
+    connect(boardCursor, &KeyboardCursor::stayed, this,
+            [this](int i) { narration_->stayedOn(*cells_[static_cast<std::size_t>(i)]); });
+    connect(paletteCursor_, &KeyboardCursor::stayed, this,
+            [this](int k) { narration_->stayedOn(*swatches_[static_cast<std::size_t>(k)]); });
 
     std::vector<QWidget*> order(cells_.begin(), cells_.end());
     order.insert(order.end(), swatches_.begin(), swatches_.end());
@@ -80,9 +90,12 @@ void Form1::toggleMarks()
     selected_->setMarked(marks_);
 }
 
+// The help is a list of lines in a dialog: a screen reader reads the line
+// under the list's cursor, so the arrow keys read it line by line, and the
+// dialog is announced as a dialog by its title, not as a warning.
 void Form1::showHelp()
 {
-    if (findChild<QMessageBox*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly))
+    if (findChild<QDialog*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly))
         return;
     // Built when asked for: nothing of it is paid at start-up.
     QStringList lines;
@@ -94,15 +107,35 @@ void Form1::showHelp()
         if (&row == &kKeyHelp[1])
             lines << QString::fromUtf8(kTabOrder);
     }
-    auto* help = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kHelpTitle), lines.join(u'\n'),
-                                 QMessageBox::NoButton, this);
+    auto* help = new QDialog(this);
     help->setObjectName(QStringLiteral("Help"));
+    help->setWindowTitle(QString::fromUtf8(kHelpTitle));
     help->setFont(fonts_.font(plain(11.25)));
-    help->setTextFormat(Qt::PlainText);
     help->setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* list = new QListWidget(help);
+    list->setObjectName(QStringLiteral("HelpLines"));
+    list->addItems(lines);
+    list->setCurrentRow(0);
+    list->setAccessibleName(QString::fromUtf8(kHelpTitle));
+    // Every line in view at once, none cut off.
+    const int frame = 2 * list->frameWidth();
+    list->setMinimumSize(list->sizeHintForColumn(0) + frame + 4, list->sizeHintForRow(0) * list->count() + frame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     // Esc closes it, as the one button does.
-    help->setEscapeButton(help->addButton(QString::fromUtf8(kHelpClose), QMessageBox::RejectRole));
+    auto* buttons = new QDialogButtonBox(help);
+    connect(buttons->addButton(QString::fromUtf8(kHelpClose), QDialogButtonBox::RejectRole), &QPushButton::clicked,
+            help, &QDialog::reject);
+    auto* layout = new QVBoxLayout(help);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    list->setFocus();
     help->open();
+    // The first line is put under the cursor once the dialog is active
+    // (eventFilter).
+    help->installEventFilter(this);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -118,6 +151,26 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The help's list takes its first line under the cursor as it takes
+    // the focus, before the dialog is active; the activation then tells a
+    // screen reader of the focus on the list itself, which is all it would
+    // say. Once active, the line under the cursor is told as focused again,
+    // so that it is read as the dialog opens, as every line the cursor moves
+    // to is. Everything else is the help's own: a key the list leaves
+    // (Enter) presses the help's button.
+    if (qobject_cast<QDialog*>(watched)) {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        if (auto* lines = watched->findChild<QListWidget*>())
+            QTimer::singleShot(0, lines, [lines] {
+                if (!QAccessible::isActive() || !lines->hasFocus() || lines->currentRow() < 0)
+                    return;
+                QAccessibleEvent focus(lines, QAccessible::Focus);
+                focus.setChild(lines->currentRow());
+                QAccessible::updateAccessibility(&focus);
+            });
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -132,8 +185,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             button->click();
         return button != nullptr;
     }
-    if (isEnter(key) && !key.isAutoRepeat()) {
-        static_cast<QPushButton*>(watched)->click();
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key) && !key.isAutoRepeat()) {
+        button->click();
         return true;
     }
     return false;

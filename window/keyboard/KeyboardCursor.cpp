@@ -55,20 +55,16 @@ bool KeyboardCursor::handleKey(const QKeyEvent& key)
     const int column = current_ % columns_;
     switch (key.key()) {
     case Qt::Key_Left:
-        if (column > 0)
-            moveTo(current_ - 1);
+        step(column > 0, current_ - 1);
         return true;
     case Qt::Key_Right:
-        if (column < columns_ - 1 && current_ + 1 < count)
-            moveTo(current_ + 1);
+        step(column < columns_ - 1 && current_ + 1 < count, current_ + 1);
         return true;
     case Qt::Key_Up:
-        if (current_ >= columns_)
-            moveTo(current_ - columns_);
+        step(current_ >= columns_, current_ - columns_);
         return true;
     case Qt::Key_Down:
-        if (current_ + columns_ < count)
-            moveTo(current_ + columns_);
+        step(current_ + columns_ < count, current_ + columns_);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -90,6 +86,14 @@ bool KeyboardCursor::handleKey(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+void KeyboardCursor::step(bool possible, int index)
+{
+    if (possible)
+        moveTo(index);
+    else
+        emit stayed(current_);
 }
 
 } // namespace gui

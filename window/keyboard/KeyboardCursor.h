@@ -36,12 +36,17 @@ signals:
     void activated(int index);
     // A digit key 1 to 6, the key of a palette colour.
     void colourKeyPressed(int key);
+    // An arrow key pushed the cursor against the block's edge: it stays on
+    // box `index`.
+    void stayed(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool handleKey(const QKeyEvent& key);
+    // Moves to `index` when `possible`, else tells that the cursor stays.
+    void step(bool possible, int index);
 
     std::vector<ColourBox*> boxes_;
     int columns_;

@@ -1,0 +1,207 @@
+"""Plays problem 3 by real keys alone while Debian's Orca listens, and checks
+what Orca said: every line of SPOKEN is one text Orca gave its speech server.
+
+    hear_with_orca.py --spoken FILE --window X_WINDOW_ID
+
+orca.sh starts the buses, the window manager, the speech server, the game
+and Orca first. Each step sends one key and waits for the words it must
+bring; the words must come once, in the window's own words, the state of a
+cell before its place.
+"""
+
+import argparse
+import re
+import statistics
+import subprocess
+import sys
+import time
+import unicodedata
+
+SOLUTION = "453126236415142563514632621354365241"
+GIVENS = "450100000010040000500000000000060200"
+COLOURS = "赤青黄緑橙紫"  # colour number n is COLOURS[n - 1], the digit key n
+TITLE = "tovaniギャラリー"
+SET_MESSAGE = "お手つきは10回までです。"  # as spoken: Orca hands digits on in ASCII
+SOLVED = re.compile(r"^(赤|青|黄|緑|橙|紫)、正解です。時間は *\d+: *\d+: *\d+でした。$")
+CLOCK = re.compile(r"\d+: *\d+: *\d+")
+SOON = 10.0  # seconds: a bound for words that come at once, however busy the machine
+QUIET = 0.2  # seconds without a word after which a step's words are all in
+
+failures = []
+latencies = []
+
+
+def fail(what):
+    print("FAIL:", what, file=sys.stderr)
+    failures.append(what)
+
+
+def heard_text(line):
+    """A spoken line as words: full-width forms folded, Orca's closing full stop gone."""
+    return unicodedata.normalize("NFKC", line).strip().removesuffix(".").strip()
+
+
+class Ear:
+    def __init__(self, path):
+        self.path = path
+
+    def lines(self):
+        with open(self.path, encoding="utf-8") as spoken:
+            return [heard_text(line) for line in spoken.read().splitlines()]
+
+    def wait(self, since, matches, seconds=SOON):
+        """The lines from index `since` on, once one of them matches (or the
+        time is up) and then no new line has come for QUIET seconds."""
+        deadline = time.monotonic() + seconds
+        found_at = None
+        while True:
+            new = self.lines()[since:]
+            if found_at is None and any(matches(line) for line in new):
+                found_at = time.monotonic()
+            if found_at is not None or time.monotonic() >= deadline:
+                break
+            time.sleep(0.02)
+        last, count = time.monotonic(), len(new)
+        while time.monotonic() - last < QUIET:
+            time.sleep(0.02)
+            new = self.lines()[since:]
+            if len(new) != count:
+                last, count = time.monotonic(), len(new)
+        return new, found_at
+
+
+def send(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True, timeout=SOON)
+
+
+def step(ear, key, what, matches, once=True):
+    """Sends `key`; the words that match must come, once unless told."""
+    since = len(ear.lines())
+    sent = time.monotonic()
+    send(key)
+    new, found_at = ear.wait(since, matches)
+    hits = [line for line in new if matches(line)]
+    if not hits:
+        fail(f"{key}: {what} was not heard; heard {new}")
+    else:
+        latencies.append((found_at - sent, key, what))
+        if once and len(hits) != 1:
+            fail(f"{key}: {what} was heard {len(hits)} times: {new}")
+    return new
+
+
+def said(text):
+    return lambda line: line == text
+
+
+def cell_name(i):
+    return f"{i // 6 + 1}行{i % 6 + 1}列"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--spoken", required=True)
+    parser.add_argument("--window", required=True)
+    args = parser.parse_args()
+    ear = Ear(args.spoken)
+
+    # Orca is up once it has said its first words.
+    if not ear.wait(0, lambda line: True, 30)[1]:
+        sys.exit("Orca said nothing within 30 s")
+
+    # The window opens: its title, then the problem number box with its number.
+    since = len(ear.lines())
+    subprocess.run(["xdotool", "windowactivate", "--sync", args.window], check=True, timeout=SOON)
+    new, _ = ear.wait(since, lambda line: line == "1")
+    box = [i for i, line in enumerate(new) if line.startswith("問題番号")]
+    if not any(line.startswith(TITLE) for line in new) or not box or new[box[0] + 1:box[0] + 2] != ["1"]:
+        fail(f"the window opened with {new}, not its title and then 問題番号 with its number 1")
+
+    # The help: a dialog, not a warning, read line by line with the arrow keys.
+    new = step(ear, "F1", "the help's first line", said("Tab 次の場所へ移る"))
+    if not any(line.startswith("キー操作") and "ダイアログ" in line for line in new) or any("警告" in line for line in new):
+        fail(f"the help did not open as the dialog キー操作: {new}")
+    step(ear, "Down", "the help's second line", said("Shift+Tab 前の場所へ移る"))
+    step(ear, "Escape", "the problem number box again", lambda line: line.startswith("問題番号"))
+
+    # Problem 3, stepped to with the box's arrow keys and set with Enter.
+    step(ear, "Up", "the stepped number 2", said("2"))
+    step(ear, "Up", "the stepped number 3", said("3"))
+    step(ear, "Return", "the problem set", said(SET_MESSAGE))
+
+    # Blue chosen on the palette: Shift+Tab to it, Right, Space.
+    step(ear, "shift+Tab", "the palette's red", lambda line: line.startswith("赤"))
+    step(ear, "Right", "the palette's blue", lambda line: line.startswith("青"))
+    step(ear, "space", "blue chosen", said("選択色 青"))
+    selected = "青"
+
+    # The board, Shift+Tab back from the palette: a cell's state before its place.
+    state = [COLOURS[int(g) - 1] if g != "0" else "空き" for g in GIVENS]
+    want = [COLOURS[int(s) - 1] for s in SOLUTION]
+
+    def focus_line(i):
+        return lambda line: line.startswith(f"{state[i]}、{cell_name(i)}")
+
+    step(ear, "shift+Tab", f"{state[0]}、{cell_name(0)}", focus_line(0))
+
+    # Row by row, snaking, so that every move is one arrow key.
+    path = [r * 6 + (c if r % 2 == 0 else 5 - c) for r in range(6) for c in range(6)]
+    empty = [i for i in path if GIVENS[i] == "0"]
+    at = path[0]
+    placed = 0
+    for i in path:
+        if i != at:
+            move = {1: "Right", -1: "Left", 6: "Down"}[i - at]
+            step(ear, move, f"{state[i]}、{cell_name(i)}", focus_line(i))
+            at = i
+        if GIVENS[i] != "0":
+            continue
+        if i == empty[0]:
+            # One miss: a wrong colour, by its digit key.
+            wrong = COLOURS[COLOURS.index(want[i]) - 1]
+            step(ear, str(COLOURS.index(wrong) + 1), f"{wrong} chosen", said(f"選択色 {wrong}"))
+            step(ear, "space", "the miss and its count", said("お手つき 1回"))
+            selected = wrong
+        if selected != want[i]:
+            step(ear, str(COLOURS.index(want[i]) + 1), f"{want[i]} chosen", said(f"選択色 {want[i]}"))
+            selected = want[i]
+        placed += 1
+        if placed == len(empty):
+            # The last empty cell: the colour and the completion, in one.
+            new = step(ear, "space", "the completion", lambda line: SOLVED.match(line) is not None)
+            done = [line for line in new if SOLVED.match(line)]
+            if done and not done[0].startswith(want[i] + "、"):
+                fail(f"the completion did not start with the colour placed: {done[0]}")
+            continue
+        step(ear, "space" if placed % 2 else "Return", f"{want[i]} placed", said(want[i]))
+        state[i] = want[i]
+        if i == empty[0]:
+            # The top edge: the cursor stays, and the cell is told again.
+            step(ear, "Up", "the cell at the edge", said(f"{state[i]}、{cell_name(i)}"))
+        if i == 5:
+            # The clock, from its box: read as the focus arrives, then no more
+            # while it runs.
+            new = step(ear, "shift+Tab", "the time box", lambda line: line.startswith("時間"))
+            heard_clock = len([line for line in new if CLOCK.search(line)])
+            if heard_clock == 0:
+                fail(f"the time was not read as the focus came to its box: {new}")
+            since = len(ear.lines())
+            time.sleep(3.5)
+            chatter = ear.lines()[since:]
+            if chatter:
+                fail(f"while the time box had the focus for 3.5 s Orca said {chatter}")
+            step(ear, "Tab", "the board again", focus_line(i))
+
+    if failures:
+        print(f"{len(failures)} failed", file=sys.stderr)
+        sys.exit(1)
+    slowest = sorted(latencies, reverse=True)[:3]
+    print(f"heard problem 3 played by keys: {len(latencies)} steps, the median heard"
+          f" {statistics.median(latency for latency, _, _ in latencies):.2f} s after its key; the slowest: "
+          + "; ".join(f"{key} ({what}) {latency:.2f} s" for latency, key, what in slowest))
+    print("what Orca said:")
+    print("\n".join(ear.lines()))
+
+
+if __name__ == "__main__":
+    main()
