@@ -20,29 +20,18 @@ places_load "$2"
 read -r _ _ form_width form_height < <(place Form1)
 source "$here/../../scripts/x-session.sh"
 source "$here/form-pixels.sh"
+source "$here/polling.sh"
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  end_started
   x_session_cleanup
   rm -rf "$work"
 }
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL (wayland states): $*" >&2; failures=$((failures + 1)); }
-wait_for() { # SECONDS COMMAND...
-  local tries=$(($1 * 20))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.05
-  done
-}
 
 x_reference "$program" "$work/x.png"
 

@@ -17,19 +17,12 @@ source "$here/../../scripts/places.sh"
 places_load "$2"
 source "$here/../../scripts/x-session.sh"
 source "$here/sound-session.sh"
+source "$here/polling.sh"
 
 sound_session_begin
 failures=0
 fail() { echo "FAIL (wayland): $*" >&2; failures=$((failures + 1)); }
 log=$work/wayland.log
-wait_for() { # SECONDS COMMAND...: polls until the command succeeds
-  local tries=$(($1 * 20))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.05
-  done
-}
 
 sound_private_environment
 start_sound_server
