@@ -4,6 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 
+# The tests type, find and compare Japanese texts, so they need a UTF-8
+# locale; C.UTF-8 is on every Debian system, a login's locale not always.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+
 jobs=$(nproc)
 # A warning fails the build here, as in CI, which runs this script.
 cmake -S . -B build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
