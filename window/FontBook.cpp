@@ -40,11 +40,15 @@ int wrappedLineCount(const QString& text, const QFont& font, int width)
 
 const QStringList& FontBook::substitutes()
 {
-    // IPA P Gothic is the proportional gothic closest to the design font's
-    // metrics; the others are what other systems commonly ship.
+    // The design font by its English name first, which is all a system may
+    // list it by. IPA P Gothic is the proportional gothic closest to the
+    // design font's metrics; then what other systems commonly ship, last
+    // the Japanese interface fonts of Windows, which every Windows since
+    // Windows 10 has (Yu Gothic UI), or a Japanese one (Meiryo).
     static const QStringList families = {
-        QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+        QStringLiteral("MS PGothic"),   QStringLiteral("IPAPGothic"),   QStringLiteral("IPAexGothic"),
+        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+        QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo"),
     };
     return families;
 }
