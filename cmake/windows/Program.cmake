@@ -8,7 +8,6 @@
 # (ImageMagick's convert), the 256-pixel one kept as PNG, as Windows' own
 # icons keep it.
 
-enable_language(RC)
 find_program(ICOTOOL icotool REQUIRED)
 find_program(CONVERT convert REQUIRED)
 
@@ -42,5 +41,14 @@ add_custom_command(OUTPUT ${NOVELION_ICO}
 # Windows wants four numbers in a version.
 set(NOVELION_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/novelion.rc.in ${win_dir}/novelion.rc @ONLY)
-set_source_files_properties(${win_dir}/novelion.rc PROPERTIES OBJECT_DEPENDS ${NOVELION_ICO})
-target_sources(novelion PRIVATE ${win_dir}/novelion.rc)
+# Compiled by windres directly, not as a source of CMake's RC language,
+# which would hand it every compiler option (-Wall and the rest) as well.
+find_program(WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres REQUIRED)
+set(rc_object ${win_dir}/novelion-resources.obj)
+add_custom_command(OUTPUT ${rc_object}
+  COMMAND ${WINDRES} --input-format=rc --output-format=coff ${win_dir}/novelion.rc ${rc_object}
+  DEPENDS ${win_dir}/novelion.rc ${NOVELION_ICO}
+  COMMENT "Compiling the Windows resources"
+  VERBATIM)
+target_sources(novelion PRIVATE ${rc_object})
+set_source_files_properties(${rc_object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
