@@ -40,14 +40,16 @@ int wrappedLineCount(const QString& text, const QFont& font, int width)
 
 const QStringList& FontBook::substitutes()
 {
-    // The design font by its English name first, which is all a system may
-    // list it by. IPA P Gothic is the proportional gothic closest to the
-    // design font's metrics; then what other systems commonly ship, last
-    // the Japanese interface fonts of Windows, which every Windows since
-    // Windows 10 has (Yu Gothic UI), or a Japanese one (Meiryo).
+    // IPA P Gothic is the proportional gothic closest to the design font's
+    // metrics; then what other systems commonly ship. Then Windows: the
+    // design font by its English name, which is all a Windows in another
+    // language lists it by (after the Linux families, so that a fontconfig
+    // alias of that name never moves a Linux desktop off them), and the
+    // Japanese interface fonts, which every Windows since Windows 10 has
+    // (Yu Gothic UI), or a Japanese one (Meiryo).
     static const QStringList families = {
-        QStringLiteral("MS PGothic"),   QStringLiteral("IPAPGothic"),   QStringLiteral("IPAexGothic"),
-        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+        QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),  QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"), QStringLiteral("MS PGothic"),
         QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo"),
     };
     return families;
