@@ -21,5 +21,7 @@ add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
-add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat -fstack-protector-strong)
-link_libraries(ssp)
+add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+# libssp last on every link line, after the static libraries whose objects
+# call into it.
+string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -lssp")
