@@ -66,7 +66,9 @@ qt_flags=(
 
 # The source is the one of the host's Qt tools: a cross build of Qt needs
 # the host's moc, rcc and uic of its own version.
+# (A binary-only rebuild's +bN is no version of the source.)
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_version=${qt_version%+b[0-9]*}
 
 # The recipe, as text: what the stamp holds and compares.
 recipe() {
