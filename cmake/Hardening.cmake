@@ -1,5 +1,5 @@
-# Windows programs (MinGW-w64) have hardening of their own: PE, not ELF.
-if(MINGW)
+# Windows programs have hardening of their own: PE, not ELF.
+if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/windows/Hardening.cmake)
   return()
 endif()

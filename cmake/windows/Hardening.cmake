@@ -1,4 +1,4 @@
-# The hardening of a Windows program built by MinGW-w64, as close as PE
+# The hardening of a Windows program built by MinGW-w64 (scripts/windows.sh), as close as PE
 # gets to what Debian gives its ELF programs (cmake/Hardening.cmake):
 # - the strong stack protector and _FORTIFY_SOURCE's checked string and
 #   memory functions, whose runtime MinGW keeps in libssp (linked in
@@ -13,7 +13,9 @@
 # optimised or sanitizers are on; -DNOVELION_HARDENING=OFF leaves all out.
 
 option(NOVELION_HARDENING "Build with the hardening flags" ON)
-if(NOT NOVELION_HARDENING)
+# Microsoft's compiler and linker do all of it by default (/GS, /sdl's
+# checks aside; /DYNAMICBASE, /HIGHENTROPYVA, /NXCOMPAT).
+if(NOT NOVELION_HARDENING OR MSVC)
   return()
 endif()
 

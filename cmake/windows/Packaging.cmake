@@ -11,7 +11,22 @@
 # NOVELION_QT_SOURCE names the Qt that was linked (scripts/windows.sh gives
 # Debian's source package and version, and the recipe it was built by).
 
-find_program(MAKENSIS makensis REQUIRED)
+# What the packages are made with and of: NSIS, Debian's copies of the
+# licence texts and MinGW-w64's notices. A build elsewhere (natively on
+# Windows) has the program alone.
+find_program(MAKENSIS makensis)
+set(licence_texts /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
+                  /usr/share/doc/mingw-w64-common/copyright)
+foreach(text IN LISTS licence_texts)
+  if(NOT EXISTS ${text})
+    set(MAKENSIS MAKENSIS-NOTFOUND)
+  endif()
+endforeach()
+if(NOT MAKENSIS OR NOT NOVELION_ICO)
+  message(STATUS "No zip or installer: they need makensis (nsis), the Windows icon, and Debian's licence texts "
+                 "(base-files, mingw-w64-common): scripts/deps.sh windows installs them")
+  return()
+endif()
 
 set(NOVELION_QT_SOURCE "Qt ${Qt6_VERSION}" CACHE STRING
     "Where the statically linked Qt comes from, as told in the packages")

@@ -8,8 +8,9 @@
 # (ImageMagick's convert), the 256-pixel one kept as PNG, as Windows' own
 # icons keep it.
 
-find_program(ICOTOOL icotool REQUIRED)
-find_program(CONVERT convert REQUIRED)
+# A native build on Windows without those tools has the version alone.
+find_program(ICOTOOL icotool)
+find_program(CONVERT convert)
 
 set_target_properties(novelion PROPERTIES WIN32_EXECUTABLE ON)
 set(NOVELION_PUBLISHER "Novelion developers")
@@ -27,6 +28,9 @@ endforeach()
 list(GET large_pngs 1 png64)
 list(GET large_pngs 3 png256)
 list(REMOVE_AT large_pngs 3)
+set(NOVELION_ICON_RESOURCE "")
+if(ICOTOOL AND CONVERT)
+set(NOVELION_ICON_RESOURCE "IDI_ICON1 ICON \"${NOVELION_ICO}\"")
 add_custom_command(OUTPUT ${NOVELION_ICO}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${win_dir}
   COMMAND ${CONVERT} ${png64} -resize 16x16 PNG32:${win_dir}/icon-16.png
@@ -37,13 +41,26 @@ add_custom_command(OUTPUT ${NOVELION_ICO}
   DEPENDS ${large_pngs} ${png256}
   COMMENT "Making the Windows icon"
   VERBATIM)
+else()
+  message(WARNING "No icon in novelion.exe: it needs icotool (icoutils) and convert (ImageMagick)")
+  set(NOVELION_ICO "")
+endif()
 
 # Windows wants four numbers in a version.
 set(NOVELION_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/novelion.rc.in ${win_dir}/novelion.rc @ONLY)
+if(MSVC)
+  # (A native build with Microsoft's resource compiler; untested.)
+  enable_language(RC)
+  target_sources(novelion PRIVATE ${win_dir}/novelion.rc)
+  if(NOVELION_ICO)
+    set_source_files_properties(${win_dir}/novelion.rc PROPERTIES OBJECT_DEPENDS ${NOVELION_ICO})
+  endif()
+  return()
+endif()
 # Compiled by windres directly, not as a source of CMake's RC language,
 # which would hand it every compiler option (-Wall and the rest) as well.
-find_program(WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres REQUIRED)
+find_program(WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres windres REQUIRED)
 set(rc_object ${win_dir}/novelion-resources.obj)
 add_custom_command(OUTPUT ${rc_object}
   COMMAND ${WINDRES} --input-format=rc --output-format=coff ${win_dir}/novelion.rc ${rc_object}
