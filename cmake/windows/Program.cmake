@@ -5,8 +5,8 @@
 #
 # The .ico is made at build time from the checked-in PNGs (icotool, Debian
 # package icoutils), the smaller sizes scaled from the 64-pixel one
-# (ImageMagick's convert), the 256-pixel one kept as PNG, as Windows' own
-# icons keep it.
+# (ImageMagick's convert); the two largest kept as PNG, as Windows' own
+# icons keep them, the others as bitmaps.
 
 # A native build on Windows without those tools has the version alone.
 find_program(ICOTOOL icotool)
@@ -26,8 +26,9 @@ foreach(size 48 64 128 256)
   list(APPEND large_pngs ${png})
 endforeach()
 list(GET large_pngs 1 png64)
+list(GET large_pngs 2 png128)
 list(GET large_pngs 3 png256)
-list(REMOVE_AT large_pngs 3)
+list(REMOVE_AT large_pngs 2 3)
 set(NOVELION_ICON_RESOURCE "")
 if(ICOTOOL AND CONVERT)
 set(NOVELION_ICON_RESOURCE "IDI_ICON1 ICON \"${NOVELION_ICO}\"")
@@ -37,8 +38,8 @@ add_custom_command(OUTPUT ${NOVELION_ICO}
   COMMAND ${CONVERT} ${png64} -resize 24x24 PNG32:${win_dir}/icon-24.png
   COMMAND ${CONVERT} ${png64} -resize 32x32 PNG32:${win_dir}/icon-32.png
   COMMAND ${ICOTOOL} -c -o ${NOVELION_ICO} ${win_dir}/icon-16.png ${win_dir}/icon-24.png ${win_dir}/icon-32.png
-          ${large_pngs} -r ${png256}
-  DEPENDS ${large_pngs} ${png256}
+          ${large_pngs} -r ${png128} -r ${png256}
+  DEPENDS ${large_pngs} ${png128} ${png256}
   COMMENT "Making the Windows icon"
   VERBATIM)
 else()
