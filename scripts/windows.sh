@@ -179,12 +179,14 @@ fi
 # in the packages. No tests here: they run on Linux against this build
 # (ctest with -DNOVELION_WINDOWS_EXE=build-windows/novelion.exe).
 start=$SECONDS
+ours=$(cd "$patches" 2>/dev/null && ls -- *.patch 2>/dev/null | paste -sd, - || true)
+ours=${ours:+and the game's own (${ours//,/, }, kept in its cmake/windows/qt-patches)}
 # Qt's toolchain file puts its prefix among the searched roots and then
 # loads ours.
 cmake -G Ninja -S "$repo" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$qt_win/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-  "-DNOVELION_QT_SOURCE=Debian's qt6-base source package, version $qt_version, configured with: ${qt_flags[*]}"
+  "-DNOVELION_QT_SOURCE=Qt's base from Debian's source package qt6-base, version $qt_version, which any Debian mirror and Debian's snapshot archive keep (on Debian 12: apt-get source qt6-base=$qt_version), with Debian's patches ${ours:-and no others}, configured with: ${qt_flags[*]}"
 nice cmake --build "$out" -j"$jobs"
 echo "The game built in $((SECONDS - start)) s:"
 ls -l "$out/novelion.exe" "$out"/novelion-*-windows-x64.zip "$out/novelion-setup.exe"

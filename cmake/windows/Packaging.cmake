@@ -28,7 +28,7 @@ if(NOT MAKENSIS OR NOT NOVELION_ICO)
   return()
 endif()
 
-set(NOVELION_QT_SOURCE "Qt ${Qt6_VERSION}" CACHE STRING
+set(NOVELION_QT_SOURCE "Qt ${Qt6_VERSION}, from the source this build's Qt was built from" CACHE STRING
     "Where the statically linked Qt comes from, as told in the packages")
 
 set(stage ${CMAKE_CURRENT_BINARY_DIR}/windows/novelion-${PROJECT_VERSION}-windows-x64)
