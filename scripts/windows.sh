@@ -180,7 +180,7 @@ fi
 # (ctest with -DNOVELION_WINDOWS_EXE=build-windows/novelion.exe).
 start=$SECONDS
 ours=$(cd "$patches" 2>/dev/null && ls -- *.patch 2>/dev/null | paste -sd, - || true)
-ours=${ours:+and the game's own (${ours//,/, }, kept in its cmake/windows/qt-patches)}
+ours=${ours:+"and the game's own (${ours//,/, }, kept in its cmake/windows/qt-patches)"}
 # Qt's toolchain file puts its prefix among the searched roots and then
 # loads ours.
 cmake -G Ninja -S "$repo" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$qt_win/lib/cmake/Qt6/qt.toolchain.cmake" \
