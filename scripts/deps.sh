@@ -50,6 +50,7 @@ windows_packages=(
   dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
   icoutils imagemagick   # the program's icon as a Windows .ico
   nsis                   # the installer
+  procps util-linux      # pgrep and flock: one Qt build in the cache at a time
   base-files mingw-w64-common   # the licence texts the packages carry
 )
 

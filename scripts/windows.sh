@@ -161,6 +161,18 @@ build_qt() {
   echo "Qt built in $(((SECONDS - start) / 60)) min"
 }
 
+# One Qt build in the cache at a time: a second run waits for the first,
+# and a build started by hand in the cache's build directory is left alone.
+mkdir -p "$cache"
+exec 9>"$cache/qt.lock"
+flock 9
+for pid in $(pgrep -x ninja || true); do
+  if [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$qt_src/build" ]; then
+    echo "Qt is being built in $qt_src/build (ninja, pid $pid): run this again when it has finished" >&2
+    exit 1
+  fi
+done
+
 if [ "$clean" = yes ]; then
   rm -rf "$qt_win" "$qt_src" "$out"
 fi
@@ -174,6 +186,8 @@ else
   build_qt
   recipe >"$stamp"
 fi
+
+exec 9>&-
 
 # The game: a Release build, stripped as it links; the Qt it links is said
 # in the packages. No tests here: they run on Linux against this build
@@ -190,3 +204,5 @@ cmake -G Ninja -S "$repo" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$qt_win/lib/cmake/Qt
 nice cmake --build "$out" -j"$jobs"
 echo "The game built in $((SECONDS - start)) s:"
 ls -l "$out/novelion.exe" "$out"/novelion-*-windows-x64.zip "$out/novelion-setup.exe"
+# The program as shipped: hardened, one file, only Windows' DLLs.
+tests/windows/pe-hardening.sh "$out/novelion.exe"
