@@ -51,6 +51,7 @@ windows_packages=(
   icoutils imagemagick   # the program's icon as a Windows .ico
   nsis                   # the installer
   procps util-linux      # pgrep and flock: one Qt build in the cache at a time
+  binutils-mingw-w64-x86-64 wine wine64   # the tests of the program: its PE headers, the installer under Wine
   base-files mingw-w64-common   # the licence texts the packages carry
 )
 
