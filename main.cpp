@@ -19,7 +19,9 @@ namespace {
 // from the installed theme through the desktop entry. Reading the PNG itself
 // would go through Qt's image readers, whose scan of the image-format
 // plugins would cost more than the rest of the icon. Pixels of any other
-// length than the size says leave the window with no icon of its own.
+// length than the size says leave the window with no icon of its own. A
+// Windows build has none: there the icon is the program's own resource,
+// which Qt gives every window.
 QIcon windowIcon()
 {
     const QByteArray data = QResource(QStringLiteral(":/icons/novelion-64.argb")).uncompressedData();
@@ -46,7 +48,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
-    QApplication::setWindowIcon(windowIcon());
+    if (const QIcon icon = windowIcon(); !icon.isNull())
+        QApplication::setWindowIcon(icon);
 
     gui::Form1 form;
     // On X the window manager keeps the form's one size. On Wayland the

@@ -7,7 +7,8 @@
 #
 # The template holds @VERSION@, @DATE@ and a line @KEYS@ where the list goes.
 
-execute_process(COMMAND ${TOOL} ${LANGUAGE} OUTPUT_VARIABLE keys COMMAND_ERROR_IS_FATAL ANY)
+# EMULATOR: how a cross build runs the tool, empty in a native one.
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${LANGUAGE} OUTPUT_VARIABLE keys COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${TEMPLATE} page)
 foreach(placeholder IN ITEMS VERSION DATE)
   string(REPLACE "@${placeholder}@" "${${placeholder}}" page "${page}")

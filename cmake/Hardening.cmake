@@ -1,3 +1,9 @@
+# Windows programs have hardening of their own: PE, not ELF.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/Hardening.cmake)
+  return()
+endif()
+
 # The hardening that Debian builds its packages with (what dpkg-buildflags
 # gives with hardening=+all): position-independent executables, the strong
 # stack protector, glibc's checked string and memory functions, and a

@@ -7,6 +7,14 @@
 # The page's date is the release date that the metainfo gives for this
 # version, so the two cannot tell different dates either.
 
+# The list of keys comes from running a freshly built tool: a cross build
+# runs it through its emulator (CMAKE_CROSSCOMPILING_EMULATOR), and without
+# one has no manual pages.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  message(STATUS "Manual pages left out: a cross build needs CMAKE_CROSSCOMPILING_EMULATOR to write them")
+  return()
+endif()
+
 file(READ ${NOVELION_DATA_DIR}/${NOVELION_APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<release version=\"${PROJECT_VERSION}\" date=\"([0-9-]+)\"")
   message(FATAL_ERROR "The metainfo has no <release> for version ${PROJECT_VERSION}")
@@ -27,7 +35,8 @@ foreach(language IN ITEMS en ja)
   set(template ${NOVELION_DATA_DIR}/man/novelion.${language}.6.in)
   set(page ${CMAKE_BINARY_DIR}/man/${subdir}/novelion.6)
   add_custom_command(OUTPUT ${page} ${page}.gz
-    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:novelion-manual-keys> -DLANGUAGE=${language}
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:novelion-manual-keys>
+            -DEMULATOR=$<TARGET_PROPERTY:novelion-manual-keys,CROSSCOMPILING_EMULATOR> -DLANGUAGE=${language}
             -DTEMPLATE=${template} -DOUTPUT=${page} -DVERSION=${PROJECT_VERSION}
             -DDATE=${NOVELION_RELEASE_DATE} -DGZIP=${NOVELION_GZIP}
             -P ${PROJECT_SOURCE_DIR}/cmake/AssembleManual.cmake

@@ -22,6 +22,14 @@ if(NOT TARGET novelion)
   return()
 endif()
 
+# A Windows build is packaged as Windows programs are: a zip and an
+# installer. The desktop entry, icon theme, manual pages and Debian package
+# are the Linux desktop's.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/Packaging.cmake)
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 set(NOVELION_APP_ID jp.example.novelion)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (deps.sh build), building and
-# testing (deps.sh test) or benchmarking (deps.sh bench) needs, and only
-# those that are missing, so a second run costs a few dpkg queries.
+# testing (deps.sh test), benchmarking (deps.sh bench) or building for
+# Windows (deps.sh windows, for scripts/windows.sh) needs, and only those
+# that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 
 build_packages=(
@@ -42,12 +43,24 @@ bench_packages=(
   hyperfine time   # repeated timing with its statistics; peak memory and switches (time -v)
   pulseaudio pulseaudio-utils   # the alert's cost against a private sound server
 )
+windows_packages=(
+  cmake ninja-build perl   # Qt's own build (perl for its header generator)
+  g++-mingw-w64-x86-64-posix mingw-w64-tools   # MinGW-w64 with POSIX threads, as Qt needs
+  qt6-base-dev qt6-base-dev-tools   # the host's Qt tools (moc, rcc, uic), the version of the source
+  dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
+  icoutils imagemagick   # the program's icon as a Windows .ico
+  nsis                   # the installer
+  procps util-linux      # pgrep and flock: one Qt build in the cache at a time
+  binutils-mingw-w64-x86-64 wine wine64   # the tests of the program: its PE headers, the installer under Wine
+  base-files mingw-w64-common   # the licence texts the packages carry
+)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 build|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()

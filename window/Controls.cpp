@@ -6,9 +6,13 @@
 #include "FormLayout.h"
 #include "QtColour.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace gui {
 namespace {
@@ -32,6 +36,10 @@ void setColours(QWidget* control, QPalette::ColorRole backRole, game::Colour bac
         palette.setColor(textRole, qtColour(text));
     control->setPalette(palette);
 }
+
+// Qt's platform integration for Windows, whose native style and default font
+// are the system's own.
+bool onWindows() { return QGuiApplication::platformName() == QLatin1String("windows"); }
 
 } // namespace
 
@@ -67,11 +75,42 @@ QLineEdit* makeTextBox(const TextBoxRow& row, FontBook& fonts, QWidget* parent)
     return box;
 }
 
+// The two things Windows' native look loses, given again:
+// - Qt's native Windows style draws a button from the system's theme,
+//   which ignores the button's colour, so 問題セット would lose its red.
+//   Coloured buttons are drawn by Qt's classic Windows style instead, which
+//   fills them from the palette, as the layout's era drew a coloured button
+//   among themed ones.
+// - The buttons use the toolkit's default font, on Windows the system's
+//   dialog font, which has no Japanese letters: Windows borrows them from
+//   another font, and under Wine they come small and unsmoothed. The
+//   buttons keep that font's size in the family of the layout's texts.
+void fitButtonToWindows(QPushButton* button, const ButtonRow& row)
+{
+    if (!row.background.isDefault()) {
+        // One for the program, gone with the application object, which
+        // outlives every window.
+        static QPointer<QStyle> classic;
+        if (!classic) {
+            classic = QStyleFactory::create(QStringLiteral("Windows"));
+            if (classic)
+                classic->setParent(qApp);
+        }
+        if (classic)
+            button->setStyle(classic);
+    }
+    QFont font = button->font();
+    font.setFamilies({FontBook::family()});
+    button->setFont(font);
+}
+
 QPushButton* makeButton(const ButtonRow& row, QWidget* parent)
 {
     auto* button = new QPushButton(QString::fromUtf8(row.caption), parent);
     place(button, QString::fromUtf8(row.name), row.place);
     setColours(button, QPalette::Button, row.background, QPalette::ButtonText, kDefault);
+    if (onWindows())
+        fitButtonToWindows(button, row);
     return button;
 }
 

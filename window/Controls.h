@@ -21,6 +21,10 @@ ColourBox* makeBox(const QString& name, TwipsRect place, game::Colour colour, QW
 QLabel* makeLabel(const LabelRow& row, FontBook& fonts, QWidget* parent);
 QLineEdit* makeTextBox(const TextBoxRow& row, FontBook& fonts, QWidget* parent);
 QPushButton* makeButton(const ButtonRow& row, QWidget* parent);
+// What makeButton adds on Qt's Windows platform, where the native look
+// loses two things of the layout's buttons; elsewhere the toolkit's style
+// keeps both.
+void fitButtonToWindows(QPushButton* button, const ButtonRow& row);
 // Picture4 with its picture.
 QLabel* makePicture(QWidget* parent);
 

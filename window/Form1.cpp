@@ -5,7 +5,7 @@
 #include "Accessibles.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
-#include "SystemAlert.h"
+#include "ProgramAlert.h"
 
 #include "PuzzleBook.h"
 
@@ -55,7 +55,7 @@ Form1::Form1(std::function<void()> alert, QWidget* parent)
     refresh();
 }
 
-void Form1::systemAlert() { desktop::SystemAlert::soundForProgram(); }
+void Form1::systemAlert() { desktop::soundProgramAlert(); }
 
 void Form1::build()
 {

@@ -36,7 +36,8 @@ class Form1 final : public QWidget {
 
 public:
     // `alert` sounds the system alert for the game; the desktop's alert sound
-    // (desktop::SystemAlert) unless a caller wants to hear it some other way.
+    // (desktop::soundProgramAlert) unless a caller wants to hear it some
+    // other way.
     explicit Form1(std::function<void()> alert = &Form1::systemAlert, QWidget* parent = nullptr);
 
     // The game, for reading only: the window is the one that drives it.

@@ -1,9 +1,10 @@
 // The alert where no sound can be had: each alert still gives exactly one
 // fallback beep, on the GUI thread, and beeps keep the spacing sounds keep;
-// and the reading of the desktop's event-sound switch from its XSETTINGS
-// property.
+// the same of the beep-only alert that Windows sounds; and the reading of
+// the desktop's event-sound switch from its XSETTINGS property.
 // (The sound itself is heard in the end-to-end tests, from a real server.)
 
+#include "BeepAlert.h"
 #include "EventSoundSetting.h"
 #include "SystemAlert.h"
 
@@ -15,8 +16,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Bytes = std::vector<unsigned char>;
@@ -95,6 +98,24 @@ private:
 
 const std::string kSwitch = "Net/EnableEventSounds";
 
+// Either platform's alert, from a test row's library: none names the
+// beep-only alert of Windows.
+class AnyAlert {
+public:
+    AnyAlert(const QString& library, std::function<void()> beep)
+    {
+        if (library.isEmpty())
+            beepOnly_.emplace(std::move(beep));
+        else
+            theme_.emplace(desktop::SystemAlert::Options{library.toStdString(), "bell", std::move(beep)});
+    }
+    void sound() { beepOnly_ ? beepOnly_->sound() : theme_->sound(); }
+
+private:
+    std::optional<desktop::BeepAlert> beepOnly_;
+    std::optional<desktop::SystemAlert> theme_;
+};
+
 } // namespace
 
 class SystemAlertTest : public QObject {
@@ -118,6 +139,7 @@ private slots:
         QTest::addColumn<QString>("library");
         QTest::newRow("no libcanberra") << QStringLiteral("libnovelion-no-such-library.so.0");
         QTest::newRow("no sound server") << QStringLiteral("libcanberra.so.0");
+        QTest::newRow("beep only, as on Windows") << QString();
     }
     void fallsBackOncePerAlert()
     {
@@ -125,10 +147,10 @@ private slots:
         int beeps = 0;
         std::vector<Qt::HANDLE> threads;
         {
-            desktop::SystemAlert alert({library.toStdString(), "bell", [&] {
-                                        ++beeps;
-                                        threads.push_back(QThread::currentThreadId());
-                                    }});
+            AnyAlert alert(library, [&] {
+                ++beeps;
+                threads.push_back(QThread::currentThreadId());
+            });
             for (int i = 0; i < 3; ++i)
                 alert.sound();
             QTRY_COMPARE_WITH_TIMEOUT(beeps, 3, 5000);
@@ -158,10 +180,10 @@ private slots:
         using Clock = std::chrono::steady_clock;
         std::vector<Clock::time_point> beeps;
         QEventLoop loop;
-        desktop::SystemAlert alert({library.toStdString(), "bell", [&] {
-                                        beeps.push_back(Clock::now());
-                                        loop.quit();
-                                    }});
+        AnyAlert alert(library, [&] {
+            beeps.push_back(Clock::now());
+            loop.quit();
+        });
         alert.sound();
         QTRY_COMPARE_WITH_TIMEOUT(beeps.size(), std::size_t{1}, 5000);
         beeps.clear();
@@ -176,7 +198,7 @@ private slots:
         QCOMPARE(beeps.size(), std::size_t{2});
         const std::chrono::duration<double, std::milli> gap = beeps[1] - beeps[0];
         constexpr std::chrono::milliseconds kLateness{50};
-        QVERIFY2(gap >= std::chrono::milliseconds(desktop::SystemAlert::kSpacingMs) - kLateness,
+        QVERIFY2(gap >= desktop::AlertSpacing::kSpacing - kLateness,
                  qPrintable(QStringLiteral("the beeps came %1 ms apart").arg(gap.count())));
     }
 

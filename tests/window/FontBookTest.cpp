@@ -23,6 +23,22 @@ private slots:
         QTest::newRow("design font") << QStringList{design, ipa} << QStringList{design, ipa} << design;
         QTest::newRow("first substitute") << QStringList{ipa, noto} << QStringList{noto, ipa} << ipa;
         QTest::newRow("a later substitute") << QStringList{noto} << QStringList{noto} << noto;
+        // Windows lists the design font by its English name unless the
+        // system's language is Japanese; without it, a stock Windows has
+        // Yu Gothic UI, an older Japanese one Meiryo, and both have a
+        // Japanese gothic that must not win over them, nor their
+        // Latin fonts, which draw Japanese as boxes.
+        const QString yu = QStringLiteral("Yu Gothic UI");
+        const QString meiryo = QStringLiteral("Meiryo");
+        const QString msGothic = QStringLiteral("MS Gothic");
+        const QString segoe = QStringLiteral("Segoe UI");
+        QTest::newRow("design font, by its English name")
+            << QStringList{segoe, QStringLiteral("MS PGothic"), yu} << QStringList{QStringLiteral("MS PGothic"), yu}
+            << QStringLiteral("MS PGothic");
+        QTest::newRow("Windows without it") << QStringList{segoe, msGothic, meiryo, yu}
+                                            << QStringList{msGothic, meiryo, yu} << yu;
+        QTest::newRow("Meiryo without Yu Gothic UI") << QStringList{segoe, msGothic, meiryo} << QStringList{msGothic, meiryo}
+                                                << meiryo;
         QTest::newRow("a Japanese gothic") << QStringList{mincho, gothic} << QStringList{mincho, gothic} << gothic;
         QTest::newRow("any Japanese family") << QStringList{mincho} << QStringList{mincho} << mincho;
         QTest::newRow("no Japanese family") << QStringList{QStringLiteral("DejaVu Sans")} << QStringList{}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlertSpacing.h"
+
 #include <QObject>
 
 #include <functional>
@@ -17,13 +19,11 @@ namespace desktop {
 // Each sound() gives one sound, or one fallback beep. Nothing is loaded and
 // no thread runs before the first sound(): that one starts a worker thread,
 // which loads the library and connects; the GUI thread never waits for it.
-// Two alerts start at least kSpacing apart, fallback beeps as well as
-// sounds, so two alerts in one click are heard as two: the theme's bell
-// rings for about 130 ms, and the sound server may start one sound a little
-// later than asked, the next one not.
+// Two alerts start at least AlertSpacing's spacing apart, fallback beeps as
+// well as sounds.
 class SystemAlert final {
 public:
-    static constexpr int kSpacingMs = 250;
+    static constexpr int kSpacingMs = static_cast<int>(AlertSpacing::kSpacing.count());
 
     struct Options {
         std::string library = "libcanberra.so.0";

@@ -20,9 +20,8 @@
 namespace desktop {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = AlertSpacing::Clock;
 
-constexpr std::chrono::milliseconds kSpacing{SystemAlert::kSpacingMs};
 // After a failed connection, alerts fall back at once for this long before
 // the next attempt.
 constexpr std::chrono::seconds kRetryAfter{5};
@@ -95,14 +94,14 @@ void SystemAlert::Shared::run(ThemeSound::Names names, std::optional<std::string
     // Its own X connection, opened and closed on this thread.
     EventSoundSetting setting(std::move(display));
     std::uint32_t id = 0;
-    Clock::time_point lastStart;
+    AlertSpacing spacing;
     std::optional<Clock::time_point> lastFailure;
 
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [this] { return stopping || pending > 0; });
-        // Two alerts, sounds or beeps, never start closer than kSpacing.
-        wake.wait_until(lock, lastStart + kSpacing, [this] { return stopping; });
+        // Two alerts, sounds or beeps, are spaced.
+        wake.wait_until(lock, spacing.earliest(), [this] { return stopping; });
         if (stopping)
             break;
         --pending;
@@ -115,12 +114,12 @@ void SystemAlert::Shared::run(ThemeSound::Names names, std::optional<std::string
         }
         if (!ready) {
             postFallback();
-            lastStart = Clock::now();
+            spacing.started(Clock::now());
         } else if (!stopped()) { // opening may outlast the program's wish to stop
             const int error = sound.play(++id, setting.enabled());
             // Counted from when the server has taken the sound, which may
             // be a while after the call began.
-            lastStart = Clock::now();
+            spacing.started(Clock::now());
             if (error != 0) {
                 if (ThemeSound::lostServer(error))
                     sound.close();
