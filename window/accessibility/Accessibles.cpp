@@ -96,7 +96,9 @@ private:
     QString caption() const { return label()->text(); }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr const char* kAnnouncerName = "Announcer";
+#endif
 
 // While setTextUntold writes, the box it writes to, whose text events go no
 // further, and the update handler that was there before.
@@ -150,9 +152,11 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
         return new MessageAccessible(label);
     if (auto* box = qobject_cast<QLineEdit*>(object); box && qobject_cast<Form1*>(box->parentWidget()))
         return new TextBoxAccessible(box);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // The announcer: a notification whose name is what it says.
     if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String(kAnnouncerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+#endif
     return nullptr;
 }
 
@@ -173,24 +177,32 @@ void announceMessage(QObject* label, const QString& before, const QString& shown
     QAccessible::updateAccessibility(&event);
 }
 
-QWidget* makeAnnouncer(QLabel* message)
-{
-    auto* announcer = new QWidget(message);
-    announcer->setObjectName(QLatin1String(kAnnouncerName));
-    announcer->setGeometry(0, 0, 0, 0);
-    announcer->hide();
-    return announcer;
-}
-
-void announce(QWidget* announcer, const QString& text)
+void announce(QLabel* message, const QString& text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window, whose events a screen reader always takes up, where
+    // another object's may be dropped as one of many from the same program.
+    // Assertive: the news of the key just pressed comes before anything
+    // still being said about the last one.
+    QAccessibleAnnouncementEvent event(message->window(), text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    auto* announcer = message->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(message);
+        announcer->setObjectName(QLatin1String(kAnnouncerName));
+        announcer->setGeometry(0, 0, 0, 0);
+        announcer->hide();
+    }
     // The name first, so that a reader that kept the old one drops it; then
     // the showing that Orca answers by speaking the name.
     announcer->setAccessibleName(text);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 void setTextUntold(QLineEdit* box, const QString& text)
