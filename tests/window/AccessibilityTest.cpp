@@ -17,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -419,6 +421,25 @@ private slots:
         // The last cell is renamed with its answer shown, every other cell
         // too, and all of it before the end is told.
         QCOMPARE(toldAfterTheNews(), 0);
+    }
+
+    // The help's list draws its lines on a viewport. Qt's list interface
+    // (6.4 to 6.8) counts only the lines as its children and warns, "Fix my
+    // children", when asked for the viewport's index, which Orca 48 asks as
+    // the help opens and closes; asked of the viewport's parent, the
+    // question has a quiet answer.
+    void helpViewportIsAskedQuietly()
+    {
+        QTest::keyClick(h->cell(0), Qt::Key_F1);
+        auto* help = h->form.findChild<QDialog*>(QStringLiteral("Help"));
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        auto* lines = help->findChild<QListWidget*>();
+        QAccessibleInterface* viewport = face(lines->viewport());
+        QVERIFY(viewport && viewport->parent());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Fix my children")));
+        QCOMPARE(viewport->parent()->indexOfChild(viewport), -1);
+        QVERIFY(face(lines)->childCount() == lines->count());
+        help->reject();
     }
 
     // A text box's text is one run of attributes, from its start to its end:

@@ -19,6 +19,8 @@ namespace gui {
 // - the text boxes are editable lines (TextBoxAccessible);
 // - before Qt 6.8, the announcer (see announce) is a notification inside
 //   the status bar.
+// - before Qt 6.9, an item view's viewport (the help list's) is its
+//   view's parent's, not the view's, which disowns it with a warning.
 // Qt asks for an interface only once assistive technology listens.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object);
 
