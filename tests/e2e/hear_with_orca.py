@@ -6,8 +6,8 @@ BEGAN and never in SPOKEN was cut off before its end.
 
     hear_with_orca.py --began FILE --spoken FILE --window X_WINDOW_ID
 
-orca.sh starts the buses, the window manager, the speech server, the game
-and Orca first. Each step sends one key and waits for the words it must
+orca.sh starts the buses, the window manager, the speech server, Orca and
+the game first. Each step sends one key and waits for the words it must
 bring; the words must be heard to their end, once, in the window's own
 words, the state of a cell before its place, and with no role word alone
 before them.
@@ -99,6 +99,8 @@ class Ear:
             time.sleep(0.02)
             if self.mark() != mark:
                 last, mark = time.monotonic(), self.mark()
+                if found_at is None and any(matches(line) for line in self.lines()[since[1]:]):
+                    found_at = last
             elif time.monotonic() - last >= QUIET and not self.speaking():
                 break
         began = [text for _, text in self.began()[since[0]:]]
@@ -132,7 +134,7 @@ def step(ear, key, what, matches, once=True):
     if not hits:
         fail(f"{key}: {what} was not heard to its end; heard {heard}, cut off {cut(began, heard)}")
     else:
-        latencies.append((found_at - sent, key, what))
+        latencies.append(((found_at or time.monotonic()) - sent, key, what))
         if once and len(hits) != 1:
             fail(f"{key}: {what} was heard {len(hits)} times: {heard}")
     if any(line in ROLE_WORDS for line in began):
@@ -160,10 +162,10 @@ def main():
     if not ear.wait((0, 0), lambda line: True, 30)[2]:
         sys.exit("Orca said nothing within 30 s")
 
-    # The window opens: its title, then the problem number box with its number.
-    since = ear.mark()
+    # The window opens: its title, then the problem number box with its
+    # number. Orca may have heard it open already, as it took the focus.
     subprocess.run(["xdotool", "windowactivate", "--sync", args.window], check=True, timeout=SOON)
-    _, new, _ = ear.wait(since, lambda line: line == "1")
+    _, new, _ = ear.wait((0, 0), lambda line: line == "1")
     box = [i for i, line in enumerate(new) if line.startswith("問題番号")]
     if not any(line.startswith(TITLE) for line in new) or not box or new[box[0] + 1:box[0] + 2] != ["1"]:
         fail(f"the window opened with {new}, not its title and then 問題番号 with its number 1")

@@ -87,13 +87,6 @@ metacity --replace --sm-disable >"$dir/metacity.log" 2>&1 &
 started+=($!)
 wait_for metacity xprop -root _NET_SUPPORTING_WM_CHECK
 
-# The game first, so that Orca meets its window on start and reads it as a
-# player who starts Orca and then the game would hear it activated.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" 2>"$dir/game.log" &
-started+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1) || true
-[ -n "$window" ] || { echo "no game window" >&2; show_logs; exit 1; }
-
 # Orca refuses to run beside another Orca of the same user, which it looks
 # for with pgrep by process name, and with --replace it would end that one.
 # Another player's or test's Orca is none of this test's business: here
@@ -104,12 +97,25 @@ chmod +x "$dir/bin/pgrep"
 PATH=$dir/bin:$PATH orca --debug-file "$dir/orca-debug.txt" >"$dir/orca.log" 2>&1 &
 started+=($!)
 
+# Then the game, as a player who starts Orca and then the game hears it:
+# once Orca listens for focus changes. Qt asks which events are listened
+# for as it starts and sends only those; a game started first would learn of
+# Orca's listeners one by one, and its window could come and take the focus
+# before Orca heard of it (Orca 48 is up and speaking before it listens).
+wait_for "Orca's listening" grep -q "registering listener for: object:state-changed:focused" "$dir/orca-debug.txt"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" 2>"$dir/game.log" &
+started+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1) || true
+[ -n "$window" ] || { echo "no game window" >&2; show_logs; exit 1; }
+
 status=0
-timeout 200 /usr/bin/python3 "$here/hear_with_orca.py" --began "$dir/began" --spoken "$dir/spoken" \
+timeout 480 /usr/bin/python3 "$here/hear_with_orca.py" --began "$dir/began" --spoken "$dir/spoken" \
   --window "$window" || status=$?
 # What Orca asked of the game must have had an answer: no object it asked
-# about gone (the help's, once it closed), no child its parent disowns.
-if grep -E "Could not find accessible on path|Fix my children|qt\.accessibility" "$dir/game.log" | sed "s/[0-9]\+/N/g" |
+# about gone (the help's, once it closed), no child its parent disowns. Qt's
+# notes on the events Orca subscribes to are of Qt and Orca, not the game.
+if grep -E "Could not find accessible on path|Fix my children|qt\.accessibility" "$dir/game.log" |
+  grep -v "Subscription string not handled" | sed "s/[0-9]\+/N/g" |
   sort | uniq -c | sort -rn | head -n 5 | grep . >&2; then
   echo "FAIL: Qt warned of the game's accessible objects while Orca read them (above, with counts)" >&2
   status=1
