@@ -41,14 +41,14 @@ DefaultLanguage "ja"
 # it all the same: libao's null device.
 AudioOutputMethod "libao"
 EOF
-# The module's voice takes its time, as a listener's does: it notes a text
+# The module's voice takes its time, as a real voice does: it notes a text
 # in began as it starts, speaks it at 25 ms a character (faster than anyone
 # listens, to keep the test short: twenty characters take half a second,
-# where a cut-off comes within a tenth), and notes it in spoken once it has
-# been heard to its end; each note is "PID TEXT", the speaking process's id
-# first. Speech that is stopped (Orca cutting itself off, for one) is the
-# module's process group killed: the text is in began and never in spoken,
-# as its end was never heard.
+# where Orca cuts itself off within a tenth), and notes it in spoken once
+# it has been heard to its end; each note is "PID TEXT", the speaking
+# process's id first. Speech that is stopped (Orca cutting itself off, for
+# one) is the module's process group killed: the text is in began and never
+# in spoken, as its end was never heard.
 cat >"$dir/voice" <<EOF
 #!/bin/bash
 LC_ALL=C.UTF-8 # characters, not bytes, in \${#text}
@@ -71,9 +71,8 @@ mkdir "$dir/speechd-logs"
 echo default_driver=null >"$HOME/.libao"
 # Speech-dispatcher 0.12 also starts a fallback module of its own
 # (espeak-ng), and where that is not installed it writes to a closed pipe:
-# started with SIGPIPE ignored, as a desktop's service manager starts it, it
-# carries on, where otherwise it often dies before it opens its socket. An
-# ignored signal stays ignored across exec.
+# started with SIGPIPE ignored it carries on, where otherwise it often dies
+# before it opens its socket. An ignored signal stays ignored across exec.
 (
   trap '' PIPE
   exec speech-dispatcher --run-single --timeout 0 --config-dir "$dir/speechd" \
