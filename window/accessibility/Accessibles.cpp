@@ -213,10 +213,10 @@ void announce(QLabel* message, const QString& text)
     if (!QAccessible::isActive() || text.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From the window, whose events a screen reader always takes up, where
-    // another object's may be dropped as one of many from the same program.
-    // Assertive: the news of the key just pressed comes before anything
-    // still being said about the last one.
+    // From the window: Orca 48 takes up every event of a frame, where it
+    // drops an object's event that comes within a tenth of a second of
+    // another of its kind from the same program. Assertive: the news of the
+    // key just pressed comes before anything still being said about the last.
     QAccessibleAnnouncementEvent event(message->window(), text);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
