@@ -1,12 +1,16 @@
-"""Plays problem 3 by real keys alone while Debian's Orca listens, and checks
-what Orca said: every line of SPOKEN is one text Orca gave its speech server.
+"""Plays problem 3 by real keys alone to its end, and then ten misses, while
+Debian's Orca listens, and checks what a listener heard. Orca's voice notes
+every text as it starts it, in BEGAN, and as it has spoken it to its end, in
+SPOKEN: one "PID TEXT" a line, the speaking process's id first. A text in
+BEGAN and never in SPOKEN was cut off before its end.
 
-    hear_with_orca.py --spoken FILE --window X_WINDOW_ID
+    hear_with_orca.py --began FILE --spoken FILE --window X_WINDOW_ID
 
-orca.sh starts the buses, the window manager, the speech server, the game
-and Orca first. Each step sends one key and waits for the words it must
-bring; the words must come once, in the window's own words, the state of a
-cell before its place.
+orca.sh starts the buses, the window manager, the speech server, Orca and
+the game first. Each step sends one key and waits for the words it must
+bring; the words must be heard to their end, once, in the window's own
+words, the state of a cell before its place, and with no role word alone
+before them.
 """
 
 import argparse
@@ -26,6 +30,9 @@ SOLVED = re.compile(r"^(赤|青|黄|緑|橙|紫)、正解です。時間は *\d+
 CLOCK = re.compile(r"\d+: *\d+: *\d+")
 SOON = 10.0  # seconds: a bound for words that come at once, however busy the machine
 QUIET = 0.2  # seconds without a word after which a step's words are all in
+# Words that name a kind of object, which Orca may say before an object's
+# name: said alone, before a message that is no object, they are noise.
+ROLE_WORDS = {"通知", "notification"}
 
 failures = []
 latencies = []
@@ -42,52 +49,97 @@ def heard_text(line):
 
 
 class Ear:
-    def __init__(self, path):
-        self.path = path
+    """The voice's notes. A step's words are those noted since the key."""
+
+    def __init__(self, began, spoken):
+        self.began_path = began
+        self.spoken_path = spoken
+
+    @staticmethod
+    def notes(path):
+        # Whatever bytes the voice was given: a text that is not UTF-8 is
+        # heard as replacement characters and fails its step, not the reading.
+        with open(path, "rb") as notes:
+            lines = notes.read().decode("utf-8", errors="replace").splitlines()
+        return [tuple(line.split(" ", 1)) if " " in line else (line, "") for line in lines]
+
+    def began(self):
+        return [(pid, heard_text(text)) for pid, text in self.notes(self.began_path)]
+
+    def heard(self):
+        return [(pid, heard_text(text)) for pid, text in self.notes(self.spoken_path)]
 
     def lines(self):
-        with open(self.path, encoding="utf-8") as spoken:
-            return [heard_text(line) for line in spoken.read().splitlines()]
+        """Every text heard to its end, in order."""
+        return [text for _, text in self.heard()]
+
+    def mark(self):
+        return len(self.began()), len(self.heard())
+
+    def speaking(self):
+        """Whether the voice is still speaking the last text it began."""
+        began = self.began()
+        return bool(began) and began[-1][0] not in {pid for pid, _ in self.heard()}
 
     def wait(self, since, matches, seconds=SOON):
-        """The lines from index `since` on, once one of them matches (or the
-        time is up) and then no new line has come for QUIET seconds."""
+        """The texts begun and heard since the mark `since`, once a heard one
+        matches (or the time is up) and then the voice is done and has
+        begun nothing new for QUIET seconds; and when the match was heard."""
         deadline = time.monotonic() + seconds
         found_at = None
         while True:
-            new = self.lines()[since:]
-            if found_at is None and any(matches(line) for line in new):
+            if found_at is None and any(matches(line) for line in self.lines()[since[1]:]):
                 found_at = time.monotonic()
             if found_at is not None or time.monotonic() >= deadline:
                 break
             time.sleep(0.02)
-        last, count = time.monotonic(), len(new)
-        while time.monotonic() - last < QUIET:
+        settle_by = time.monotonic() + SOON
+        last, mark = time.monotonic(), self.mark()
+        while time.monotonic() < settle_by:
             time.sleep(0.02)
-            new = self.lines()[since:]
-            if len(new) != count:
-                last, count = time.monotonic(), len(new)
-        return new, found_at
+            if self.mark() != mark:
+                last, mark = time.monotonic(), self.mark()
+                if found_at is None and any(matches(line) for line in self.lines()[since[1]:]):
+                    found_at = last
+            elif time.monotonic() - last >= QUIET and not self.speaking():
+                break
+        began = [text for _, text in self.began()[since[0]:]]
+        return began, self.lines()[since[1]:], found_at
 
 
 def send(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True, timeout=SOON)
 
 
+def cut(began, heard):
+    """The texts begun but not heard to their end."""
+    left = list(heard)
+    out = []
+    for text in began:
+        if text in left:
+            left.remove(text)
+        else:
+            out.append(text)
+    return out
+
+
 def step(ear, key, what, matches, once=True):
-    """Sends `key`; the words that match must come, once unless told."""
-    since = len(ear.lines())
+    """Sends `key`; the words that match must be heard to their end, once
+    unless told. Returns what was heard."""
+    since = ear.mark()
     sent = time.monotonic()
     send(key)
-    new, found_at = ear.wait(since, matches)
-    hits = [line for line in new if matches(line)]
+    began, heard, found_at = ear.wait(since, matches)
+    hits = [line for line in heard if matches(line)]
     if not hits:
-        fail(f"{key}: {what} was not heard; heard {new}")
+        fail(f"{key}: {what} was not heard to its end; heard {heard}, cut off {cut(began, heard)}")
     else:
-        latencies.append((found_at - sent, key, what))
+        latencies.append(((found_at or time.monotonic()) - sent, key, what))
         if once and len(hits) != 1:
-            fail(f"{key}: {what} was heard {len(hits)} times: {new}")
-    return new
+            fail(f"{key}: {what} was heard {len(hits)} times: {heard}")
+    if any(line in ROLE_WORDS for line in began):
+        fail(f"{key}: a role word alone before {what}: {began}")
+    return heard
 
 
 def said(text):
@@ -100,19 +152,20 @@ def cell_name(i):
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--began", required=True)
     parser.add_argument("--spoken", required=True)
     parser.add_argument("--window", required=True)
     args = parser.parse_args()
-    ear = Ear(args.spoken)
+    ear = Ear(args.began, args.spoken)
 
     # Orca is up once it has said its first words.
-    if not ear.wait(0, lambda line: True, 30)[1]:
+    if not ear.wait((0, 0), lambda line: True, 30)[2]:
         sys.exit("Orca said nothing within 30 s")
 
-    # The window opens: its title, then the problem number box with its number.
-    since = len(ear.lines())
+    # The window opens: its title, then the problem number box with its
+    # number. Orca may have heard it open already, as it took the focus.
     subprocess.run(["xdotool", "windowactivate", "--sync", args.window], check=True, timeout=SOON)
-    new, _ = ear.wait(since, lambda line: line == "1")
+    _, new, _ = ear.wait((0, 0), lambda line: line == "1")
     box = [i for i, line in enumerate(new) if line.startswith("問題番号")]
     if not any(line.startswith(TITLE) for line in new) or not box or new[box[0] + 1:box[0] + 2] != ["1"]:
         fail(f"the window opened with {new}, not its title and then 問題番号 with its number 1")
@@ -185,12 +238,26 @@ def main():
             heard_clock = len([line for line in new if CLOCK.search(line)])
             if heard_clock == 0:
                 fail(f"the time was not read as the focus came to its box: {new}")
-            since = len(ear.lines())
+            since = ear.mark()[0]
             time.sleep(3.5)
-            chatter = ear.lines()[since:]
+            chatter = [text for _, text in ear.began()[since:]]
             if chatter:
                 fail(f"while the time box had the focus for 3.5 s Orca said {chatter}")
             step(ear, "Tab", "the board again", focus_line(i))
+
+    # The tenth miss: the problem set again from its box (Tab past the
+    # palette), then back on the board a wrong colour ten times on the last
+    # cell, which is empty again.
+    step(ear, "Tab", "the palette", lambda line: line[:1] in COLOURS)
+    step(ear, "Tab", "the problem number box", lambda line: line.startswith("問題番号"))
+    step(ear, "Return", "the problem set again", said(SET_MESSAGE))
+    step(ear, "shift+Tab", "the palette", lambda line: line[:1] in COLOURS)
+    step(ear, "shift+Tab", f"空き、{cell_name(at)}", lambda line: line.startswith(f"空き、{cell_name(at)}"))
+    wrong = COLOURS[COLOURS.index(want[at]) - 1]
+    step(ear, str(COLOURS.index(wrong) + 1), f"{wrong} chosen", said(f"選択色 {wrong}"))
+    for miss in range(1, 10):
+        step(ear, "space", f"miss {miss}", said(f"お手つき {miss}回"))
+    step(ear, "space", "the tenth miss", said("お手つき 10回、お手つきを10回したのでやり直しです。"))
 
     if failures:
         print(f"{len(failures)} failed", file=sys.stderr)

@@ -17,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -31,7 +33,8 @@ struct Announcement {
     QObject* object;
     QAccessible::Event type;
     QString inserted; // of a text change
-    QString said;     // the name of a notification as it is shown
+    QString said;     // what the window announced: an announcement's message, or
+                      // before Qt 6.8 the name of the notification shown
 };
 
 std::vector<Announcement>& announcements()
@@ -48,6 +51,10 @@ void hear(QAccessibleEvent* event)
     if (event->type() == QAccessible::TextUpdated)
         inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
     QString said;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        said = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
     if (QAccessibleInterface* face = event->accessibleInterface();
         face && event->type() == QAccessible::ObjectShow && face->role() == QAccessible::Notification)
         said = face->text(QAccessible::Name);
@@ -107,6 +114,18 @@ class AccessibilityTest : public QObject {
         return count;
     }
 
+    // How many cells were renamed after the last news was told. Orca 48 reads
+    // the focused cell again when its name changes, cutting off what it was
+    // saying, and Orca 43 drops a notification it takes up while more than
+    // 50 events wait behind it: the news comes last.
+    static long long toldAfterTheNews()
+    {
+        long long behind = 0;
+        for (const Announcement& a : announcements())
+            behind = !a.said.isEmpty() ? 0 : behind + (a.type == QAccessible::NameChanged ? 1 : 0);
+        return behind;
+    }
+
     // How often `type` was announced for `object`; any object when null.
     // The texts told as inserted into the control named `name`.
     QStringList heardText(const QString& name) const
@@ -135,7 +154,7 @@ private slots:
         FormHarness quiet;
         QVERIFY(quiet.cell(14)->accessibleName().isEmpty());
         QVERIFY(quiet.swatch(9)->accessibleName().isEmpty());
-        QVERIFY(!quiet.textBox("Text1")->findChild<QWidget*>(QStringLiteral("Announcer")));
+        QVERIFY(!quiet.control("Label3")->findChild<QWidget*>(QStringLiteral("Announcer")));
 
         switchAccessibilityOn();
         QVERIFY(QAccessible::isActive());
@@ -200,6 +219,7 @@ private slots:
         QCOMPARE(heard(h->cell(3), QAccessible::NameChanged), 1);
         QCOMPARE(renamedCells(*h), 1);
         QCOMPARE(said(), (QStringList{QStringLiteral("選択色 青"), QStringLiteral("青")}));
+        QCOMPARE(toldAfterTheNews(), 0);
     }
 
     // A screen reader hears about real changes only: choosing the colour
@@ -244,13 +264,33 @@ private slots:
         // The new number and then the problem are told, not the cells; the
         // message is the same as before, and told again.
         QCOMPARE(said(), (QStringList{QStringLiteral("2"), QStringLiteral("お手つきは１０回までです。")}));
-        // Told before the renamed cells, each of which a screen reader queues:
-        // Orca drops a notification it takes up while more than 50 events
-        // wait behind it.
-        long long behind = 0;
+        QCOMPARE(toldAfterTheNews(), 0);
+    }
+
+    // The window tells its news through Qt's announcement event where Qt has
+    // one (6.8), where Orca says nothing before it; before 6.8 through a
+    // notification that is never shown on screen, which Orca 43 speaks
+    // without its role word in the status bar. Without either, Orca 43
+    // would hear no news at all.
+    void newsIsAnnounced()
+    {
+        h->click("Command1");
+        h->click(h->swatch(1));
+        h->click(h->cell(3));
+        QCOMPARE(said(), (QStringList{QStringLiteral("お手つきは１０回までです。"), QStringLiteral("選択色 青"),
+                                      QStringLiteral("青")}));
+        auto* announcer = h->control("Label3")->findChild<QWidget*>(QStringLiteral("Announcer"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QVERIFY(!announcer);
+        QCOMPARE(heard(nullptr, QAccessible::Announcement), 3);
         for (const Announcement& a : announcements())
-            behind = a.said.isEmpty() ? behind + 1 : 0;
-        QVERIFY2(behind < 50, qPrintable(QString::number(behind)));
+            if (a.type == QAccessible::Announcement)
+                QCOMPARE(a.object, h->control("Label3")->window());
+#else
+        QVERIFY(announcer && announcer->isHidden());
+        QCOMPARE(face(announcer)->role(), QAccessible::Notification);
+        QCOMPARE(face(announcer)->parent()->role(), QAccessible::StatusBar);
+#endif
     }
 
     // Cells and swatches are buttons with a press action; the boxes the
@@ -378,6 +418,28 @@ private slots:
         const QRegularExpression end(QStringLiteral("^(赤|青|黄|緑|橙|紫)、正解です。時間は 0: 0: 3でした。$"));
         QVERIFY2(end.match(said().last()).hasMatch(), qPrintable(said().last()));
         QCOMPARE(said().filter(QStringLiteral("正解です")).size(), 1);
+        // The last cell is renamed with its answer shown, every other cell
+        // too, and all of it before the end is told.
+        QCOMPARE(toldAfterTheNews(), 0);
+    }
+
+    // The help's list draws its lines on a viewport. Qt's list interface
+    // (6.4 to 6.8) counts only the lines as its children and warns, "Fix my
+    // children", when asked for the viewport's index, which Orca 48 asks as
+    // the help opens and closes; asked of the viewport's parent, the
+    // question has a quiet answer.
+    void helpViewportIsAskedQuietly()
+    {
+        QTest::keyClick(h->cell(0), Qt::Key_F1);
+        auto* help = h->form.findChild<QDialog*>(QStringLiteral("Help"));
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        auto* lines = help->findChild<QListWidget*>();
+        QAccessibleInterface* viewport = face(lines->viewport());
+        QVERIFY(viewport && viewport->parent());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Fix my children")));
+        QCOMPARE(viewport->parent()->indexOfChild(viewport), -1);
+        QVERIFY(face(lines)->childCount() == lines->count());
+        help->reject();
     }
 
     // A text box's text is one run of attributes, from its start to its end:

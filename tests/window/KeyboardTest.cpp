@@ -280,23 +280,25 @@ private slots:
         auto* lines = help->findChild<QListWidget*>();
         QVERIFY(lines);
         QVERIFY(!lines->findItems(QStringLiteral("F2"), Qt::MatchContains).isEmpty());
+        QTest::keyClick(lines, Qt::Key_Down);
         QTest::keyClick(help, Qt::Key_Escape);
-        QTRY_VERIFY(!h->form.findChild<QDialog*>(QStringLiteral("Help")));
+        QTRY_VERIFY(help->isHidden());
         // The focus comes back to where it was.
         QVERIFY(h->active());
         QTRY_COMPARE(focused(), QStringLiteral("Picture1(0)"));
         // Read line by line, and Enter, which the list leaves to the dialog,
-        // presses its one button.
+        // presses its one button. The help is the same one, kept while
+        // closed, for a screen reader that still asks about it (Orca 48),
+        // and it opens at its first line again.
         key(Qt::Key_F1);
-        help = h->form.findChild<QDialog*>(QStringLiteral("Help"));
-        QVERIFY(help && QTest::qWaitForWindowExposed(help));
-        lines = help->findChild<QListWidget*>();
+        QCOMPARE(h->form.findChildren<QDialog*>(QStringLiteral("Help")), QList<QDialog*>{help});
+        QVERIFY(QTest::qWaitForWindowExposed(help));
         QTRY_VERIFY(lines->hasFocus());
         QCOMPARE(lines->currentRow(), 0);
         QTest::keyClick(lines, Qt::Key_Down);
         QCOMPARE(lines->currentItem()->text(), QStringLiteral("Shift+Tab　前の場所へ移る"));
         QTest::keyClick(lines, Qt::Key_Return);
-        QTRY_VERIFY(!h->form.findChild<QDialog*>(QStringLiteral("Help")));
+        QTRY_VERIFY(help->isHidden());
         QVERIFY(h->active());
         QTRY_COMPARE(focused(), QStringLiteral("Picture1(0)"));
 

@@ -7,6 +7,7 @@
 #include "TextBoxAccessible.h"
 #include "TextItems.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +97,9 @@ private:
     QString caption() const { return label()->text(); }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr const char* kAnnouncerName = "Announcer";
+#endif
 
 // While setTextUntold writes, the box it writes to, whose text events go no
 // further, and the update handler that was there before.
@@ -132,6 +135,31 @@ void passOnAllButUntoldText(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(&passOnAllButUntoldText);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+// A scroll area's viewport, the widget an item view (the help's list) draws
+// its items on. Qt's item views' interfaces (6.4 to 6.8 at least; raise the
+// bound where a later Qt still has it) count only their items as children,
+// and asked for the viewport's index they answer with a warning, "Fix my
+// children": Orca 48 asks as the viewport is shown and hidden with the
+// help. The viewport is the view's own drawing, nothing a listener meets:
+// it names the view's parent as its own, which does not count it either,
+// and answers quietly.
+class ViewportAccessible final : public QAccessibleWidget {
+public:
+    explicit ViewportAccessible(QWidget* viewport) : QAccessibleWidget(viewport, QAccessible::Client) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        // Asked when the view is whole; the viewport is made, and may be
+        // asked for, while the view is still being built.
+        QWidget* area = widget()->parentWidget();
+        if (qobject_cast<QAbstractItemView*>(area) && area->parentWidget())
+            return QAccessible::queryAccessibleInterface(area->parentWidget());
+        return QAccessibleWidget::parent();
+    }
+};
+#endif
+
 } // namespace
 
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
@@ -150,9 +178,16 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
         return new MessageAccessible(label);
     if (auto* box = qobject_cast<QLineEdit*>(object); box && qobject_cast<Form1*>(box->parentWidget()))
         return new TextBoxAccessible(box);
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && widget->objectName() == QLatin1String("qt_scrollarea_viewport"))
+        return new ViewportAccessible(widget);
+#endif
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // The announcer: a notification whose name is what it says.
     if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String(kAnnouncerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+#endif
     return nullptr;
 }
 
@@ -173,24 +208,32 @@ void announceMessage(QObject* label, const QString& before, const QString& shown
     QAccessible::updateAccessibility(&event);
 }
 
-QWidget* makeAnnouncer(QLabel* message)
-{
-    auto* announcer = new QWidget(message);
-    announcer->setObjectName(QLatin1String(kAnnouncerName));
-    announcer->setGeometry(0, 0, 0, 0);
-    announcer->hide();
-    return announcer;
-}
-
-void announce(QWidget* announcer, const QString& text)
+void announce(QLabel* message, const QString& text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window: Orca 48 takes up every event of a frame, where it
+    // drops an object's event that comes within a tenth of a second of
+    // another of its kind from the same program. Assertive: the news of the
+    // key just pressed comes before anything still being said about the last.
+    QAccessibleAnnouncementEvent event(message->window(), text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    auto* announcer = message->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(message);
+        announcer->setObjectName(QLatin1String(kAnnouncerName));
+        announcer->setGeometry(0, 0, 0, 0);
+        announcer->hide();
+    }
     // The name first, so that a reader that kept the old one drops it; then
     // the showing that Orca answers by speaking the name.
     announcer->setAccessibleName(text);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 void setTextUntold(QLineEdit* box, const QString& text)

@@ -17,7 +17,10 @@ namespace gui {
 // - the message label is a status bar with readable text, which tells each
 //   new message as a text change;
 // - the text boxes are editable lines (TextBoxAccessible);
-// - the announcer (makeAnnouncer) is a notification inside the status bar.
+// - before Qt 6.8, the announcer (see announce) is a notification inside
+//   the status bar.
+// - before Qt 6.9, an item view's viewport (the help list's) is its
+//   view's parent's, not the view's, which disowns it with a warning.
 // Qt asks for an interface only once assistive technology listens.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object);
 
@@ -28,23 +31,25 @@ void installAccessibleControls();
 // instead of `before`.
 void announceMessage(QObject* label, const QString& before, const QString& shown);
 
-// Builds the window's announcer: a widget that is never shown, inside the
-// message label, through which the window tells a screen reader what a key
-// or click changed.
+// Has the window tell assistive technology `text`, once, as what a key or
+// click changed; `message` is the message label. Nothing while no assistive
+// technology listens.
 //
-// Orca 43 speaks a change only in the object that has the focus, and Qt
-// 6.4's AT-SPI bridge sends a name or description change with the object as
-// the event's data where Orca expects the new text (Orca logs "bad content
-// sent to speak()" and says nothing), so neither a changed cell nor the
-// selected colour nor a new message would be heard. What Orca does speak,
-// from any object, is a notification being shown: its name, and without
-// the word "notification" when it sits in a status bar. Newer Qt has an
-// announcement event for this; 6.4 has not.
-QWidget* makeAnnouncer(QLabel* message);
-
-// Has the announcer say `text`, once. Nothing while no assistive technology
-// listens.
-void announce(QWidget* announcer, const QString& text);
+// From Qt 6.8 on this is Qt's announcement event, sent from the window,
+// which Orca 48 speaks as a message and nothing more.
+//
+// Qt 6.4 has no such event, and its AT-SPI bridge sends a name or
+// description change with the object as the event's data where Orca expects
+// the new text (Orca logs "bad content sent to speak()" and says nothing),
+// while Orca 43 speaks a change only in the object that has the focus: so
+// neither a changed cell nor the selected colour nor a new message would be
+// heard. What Orca does speak, from any object, is a notification being
+// shown: its name, and without the word "notification" when it sits in a
+// status bar. Before 6.8 the window has such a notification, never shown on
+// screen, inside the message label (made when first needed), and shows it
+// named by `text`. Orca 48 says the role word 「通知」 before such a name,
+// which is why it is not used where the event exists.
+void announce(QLabel* message, const QString& text);
 
 // Puts `text` into the box without telling assistive technology about the
 // change: for the texts the window itself writes (the clock every second,

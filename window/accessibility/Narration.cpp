@@ -86,26 +86,21 @@ void Narration::tell(const QLineEdit& problemNumber)
     if (news.message)
         parts << message_.text();
     parts.removeAll(QString());
-    if (!parts.isEmpty()) {
-        if (!announcer_)
-            announcer_ = makeAnnouncer(&message_);
-        announce(announcer_, parts.join(u'、'));
-    }
-    // The cells' new names after the announcement, which Orca then takes up
-    // first, at once. Orca drops a notification while more than fifty events
-    // wait behind it; a refresh renames at most the 36 cells.
+    // The cells' new names first, then what the key or click changed. Orca
+    // 48 reads the focused cell again when its name changes, cutting off
+    // whatever it was saying: told first, the cell is what is cut off, and
+    // the news, which says the cell's new state too, is heard to its end.
+    // Orca 43 drops a notification it takes up while more than fifty events
+    // wait behind it, and nothing waits behind the news.
     for (game::CellIndex i = 0; i < game::kCellCount; ++i)
         if (news.cells.test(static_cast<std::size_t>(i)))
             nameCell(i);
+    announce(&message_, parts.join(u'、'));
 }
 
 void Narration::stayedOn(const ColourBox& box)
 {
-    if (!QAccessible::isActive())
-        return;
-    if (!announcer_)
-        announcer_ = makeAnnouncer(&message_);
-    announce(announcer_, box.accessibleName());
+    announce(&message_, box.accessibleName());
 }
 
 QString Narration::cellStateText(game::CellIndex i) const

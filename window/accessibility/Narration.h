@@ -97,7 +97,6 @@ private:
     const Boxes& answers_;
     ColourBox& selected_;
     QLabel& message_;
-    QWidget* announcer_ = nullptr; // made when first needed
     std::int16_t missCount_ = 0;
     News news_;
 };

@@ -93,10 +93,23 @@ void Form1::toggleMarks()
 // The help is a list of lines in a dialog: a screen reader reads the line
 // under the list's cursor, so the arrow keys read it line by line, and the
 // dialog is announced as a dialog by its title, not as a warning.
+//
+// Closed, the help is hidden, not deleted, and shown again by the next F1.
+// A screen reader still holds the help's objects as it closes (Orca 48 its
+// button) and asks about them after the window is back: deleted, each
+// question would go to an object that no longer exists, and Orca would spend
+// most of a second on them before it reads where the focus went back to.
 void Form1::showHelp()
 {
-    if (findChild<QDialog*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly))
+    if (auto* help = findChild<QDialog*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly)) {
+        if (help->isHidden()) {
+            auto* lines = help->findChild<QListWidget*>();
+            lines->setCurrentRow(0);
+            lines->setFocus();
+            help->open();
+        }
         return;
+    }
     // Built when asked for: nothing of it is paid at start-up.
     QStringList lines;
     for (const KeyHelp& row : kKeyHelp) {
@@ -111,7 +124,6 @@ void Form1::showHelp()
     help->setObjectName(QStringLiteral("Help"));
     help->setWindowTitle(QString::fromUtf8(kHelpTitle));
     help->setFont(fonts_.font(plain(11.25)));
-    help->setAttribute(Qt::WA_DeleteOnClose);
 
     auto* list = new QListWidget(help);
     list->setObjectName(QStringLiteral("HelpLines"));
