@@ -18,10 +18,12 @@ namespace gui {
 //   new message as a text change;
 // - the text boxes are editable lines (TextBoxAccessible);
 // - the announcer (makeAnnouncer) is a notification inside the status bar.
-// Qt asks for an interface only once assistive technology listens.
+// Qt 6.4 asks for an interface only once assistive technology listens; 6.8
+// also at a control's first accessibility event, listened to or not.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object);
 
-// Registers accessibleControl with Qt, once per process.
+// Registers accessibleControl with Qt, once per process; before any control
+// is made, so that Qt makes none of their interfaces without it.
 void installAccessibleControls();
 
 // Tells assistive technology that the message label now shows `shown`
