@@ -69,7 +69,9 @@ log=$work/game.log
 "${as_client[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
 pids+=($game_pid)
-wait_for 20 grep -q 'wl_surface@[0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
+# The protocol log names an object interface@id (libwayland 1.21, Debian 12)
+# or interface#id (1.23, Debian 13).
+wait_for 20 grep -q 'wl_surface[@#][0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
 
 # A keyboard for the whole test (a seat without one makes Qt take the window
 # for inactive once a keyboard has come and gone), then one Tab, as on X.
