@@ -49,7 +49,13 @@ surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface[@#][0-9]*, \(wl_surface
 # The size: no limits for the compositor, and every buffer of the window
 # the layout's client area inside the frame.
 read -r _ _ width height < <(place Form1)
-! grep -E 'set_(min|max)_size\([1-9]' "$log" >/dev/null || fail "the compositor is told a size limit: $(grep -m 1 -E 'set_(min|max)_size' "$log")"
+# Qt 6.8 adds its frame to the form's bounds: a minimum of the frame's own
+# size and a maximum of Qt's unbounded size (16777215) with the frame on
+# top; neither limits the window. Qt 6.4 sends 0 for both.
+limits=$(sed -n 's/.*set_\(min\|max\)_size(\([0-9]*\), \([0-9]*\)).*/\1 \2 \3/p' "$log" |
+  awk -v fw=$frame_width -v fh=$frame_height '($1 == "min" && ($2 > fw || $3 > fh)) ||
+    ($1 == "max" && (($2 > 0 && $2 < 16777215) || ($3 > 0 && $3 < 16777215)))')
+[ -z "$limits" ] || fail "the compositor is told a size limit: $(echo $limits)"
 buffers() { sed -n 's/.*create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$log" | sort -u; }
 window_buffer=$((width + frame_width))x$((height + frame_height))
 grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buffers | tr '\n' ' ')"
