@@ -49,7 +49,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 # A prefix, not a function: started in the background it is then the
 # process itself whose pid is kept, and ended by it.
-as_sway_user=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
+# A UTF-8 locale, as the tests' own: in the C locale Qt 6.8 warns that it
+# switches to C.UTF-8.
+as_sway_user=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8)
 
 output_width=1280 output_height=1024
 echo "output HEADLESS-1 mode ${output_width}x$output_height" >"$work/config"
