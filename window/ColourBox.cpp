@@ -3,6 +3,7 @@
 #include "QtColour.h"
 #include "SpokenText.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -119,10 +120,56 @@ void ColourBox::paintMark(QPainter& painter, int key) const
     painter.restore();
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Works around a defect of Qt 6.8 (6.8.0 to at least 6.8.2, Debian 13's):
+// QWidget::childAt, by which Qt picks the control a mouse event goes to,
+// tests a point against a rectangle one pixel narrower and one pixel lower
+// than the control (QWidgetPrivate::pointInsideRectAndMask), so a control
+// one pixel wide or high is never found and its parent gets the event. A
+// click on one of the thin strips inside a cell would then be the cell's
+// click, and a miss, where Qt 6.4 gives the strip its click. Here the
+// box hands every event at a point of a shown child box, from the press to
+// its release, to that child, as Qt 6.4 would have. FormEventsTest's strip
+// cases fail where the defect is present and this is not built.
+ColourBox* ColourBox::childBoxAt(QPointF at) const
+{
+    const QList<ColourBox*> boxes = findChildren<ColourBox*>(Qt::FindDirectChildrenOnly);
+    // The last made is drawn on top.
+    for (auto it = boxes.crbegin(); it != boxes.crend(); ++it)
+        if (!(*it)->isHidden() && (*it)->geometry().contains(at.toPoint()))
+            return *it;
+    return nullptr;
+}
+
+bool ColourBox::passToChild(QMouseEvent* event)
+{
+    ColourBox* child = pressedChild_;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (!child)
+            child = childBoxAt(event->position());
+        pressedChild_ = child;
+    }
+    if (!child)
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        pressedChild_ = nullptr;
+    QMouseEvent mapped(event->type(), child->mapFromParent(event->position()), event->scenePosition(),
+                       event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                       event->pointingDevice());
+    QCoreApplication::sendEvent(child, &mapped);
+    event->accept();
+    return true;
+}
+#endif
+
 // A second press in quick succession arrives as a double click, which QWidget
 // hands to mousePressEvent, so every press is reported.
 void ColourBox::mousePressEvent(QMouseEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (passToChild(event))
+        return;
+#endif
     event->accept();
     if (event->button() == Qt::LeftButton)
         leftDown_ = true;
@@ -133,6 +180,10 @@ void ColourBox::mousePressEvent(QMouseEvent* event)
 // comes here wherever it happens; only one over the box completes a click.
 void ColourBox::mouseReleaseEvent(QMouseEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (passToChild(event))
+        return;
+#endif
     event->accept();
     if (event->button() != Qt::LeftButton || !leftDown_)
         return;
@@ -141,7 +192,14 @@ void ColourBox::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void ColourBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void ColourBox::mouseMoveEvent(QMouseEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (passToChild(event))
+        return;
+#endif
+    event->accept();
+}
 
 void ColourBox::focusInEvent(QFocusEvent* event)
 {

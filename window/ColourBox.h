@@ -2,6 +2,7 @@
 
 #include "Colour.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace gui {
@@ -71,6 +72,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The shown child box at `at`, which the event at that point is for.
+    ColourBox* childBoxAt(QPointF at) const;
+    // Hands a mouse event that came here to the child box it was for.
+    // Returns whether it did.
+    bool passToChild(QMouseEvent* event);
+    // The child box that took the last press, until its release.
+    QPointer<ColourBox> pressedChild_;
+#endif
     void paintCursor(QPainter& painter) const;
     void paintMark(QPainter& painter, int key) const;
 

@@ -59,6 +59,11 @@ void Form1::systemAlert() { desktop::soundProgramAlert(); }
 
 void Form1::build()
 {
+    // Before the first control: Qt may make a control's interface for
+    // assistive technology at its first accessibility event (Qt 6.8 does so
+    // even while nothing listens, as for the title set below), and keeps the
+    // one it made for the control's life.
+    installAccessibleControls();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     const QRect client = pixelRect(kFormPlace);

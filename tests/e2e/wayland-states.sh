@@ -51,7 +51,9 @@ log=$work/game.log
 WAYLAND_DISPLAY=novelion-states QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
 pids+=($game_pid)
-wait_for 20 grep -q 'wl_surface@[0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
+# The protocol log names an object interface@id (libwayland 1.21, Debian 12)
+# or interface#id (1.23, Debian 13).
+wait_for 20 grep -q 'wl_surface[@#][0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
 sleep 0.5
 
 # Qt 6.4's own title bar: 3 px borders and a 30 px title bar, its buttons
@@ -64,7 +66,7 @@ button() { # close|maximize|minimize -> its centre from the window's right edge
 # The last window geometry the program gave, and the last size the
 # compositor asked for.
 window_geometry() { sed -n 's/.*set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$log" | tail -n 1; }
-asked() { sed -n 's/.*xdg_toplevel@[0-9]*\.configure(\([0-9]*\), \([0-9]*\), .*/\1 \2/p' "$log" | tail -n 1; }
+asked() { sed -n 's/.*xdg_toplevel[@#][0-9]*\.configure(\([0-9]*\), \([0-9]*\), .*/\1 \2/p' "$log" | tail -n 1; }
 
 # Where the window's surface stands on the X screen: a pointer move over the
 # middle of the output tells, through the event the window receives, where
@@ -77,9 +79,9 @@ locate() {
   xdotool mousemove $((output_x + output_width / 2)) $((output_y + output_height / 2))
   sleep 0.1
   xdotool mousemove $((output_x + output_width / 2 + 1)) $((output_y + output_height / 2))
-  wait_for 5 sh -c "tail -n +$((mark + 1)) '$log' | grep -q 'wl_pointer@[0-9]*\.\(motion\|enter\)'" || return 1
+  wait_for 5 sh -c "tail -n +$((mark + 1)) '$log' | grep -q 'wl_pointer[@#][0-9]*\.\(motion\|enter\)'" || return 1
   read -r sx sy < <(tail -n +$((mark + 1)) "$log" |
-    sed -n 's/.*wl_pointer@[0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' | tail -n 1)
+    sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' | tail -n 1)
   surface_x=$((output_x + output_width / 2 + 1 - ${sx%.*})) surface_y=$((output_y + output_height / 2 - ${sy%.*}))
   xdotool mousemove $((output_x + output_width - 1)) $((output_y + output_height - 1))
   sleep 0.2

@@ -49,7 +49,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 # A prefix, not a function: started in the background it is then the
 # process itself whose pid is kept, and ended by it.
-as_sway_user=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
+# A UTF-8 locale, as the tests' own: in the C locale Qt 6.8 warns that it
+# switches to C.UTF-8.
+as_sway_user=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8)
 
 output_width=1280 output_height=1024
 echo "output HEADLESS-1 mode ${output_width}x$output_height" >"$work/config"
@@ -69,7 +71,9 @@ log=$work/game.log
 "${as_client[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
 pids+=($game_pid)
-wait_for 20 grep -q 'wl_surface@[0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
+# The protocol log names an object interface@id (libwayland 1.21, Debian 12)
+# or interface#id (1.23, Debian 13).
+wait_for 20 grep -q 'wl_surface[@#][0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
 
 # A keyboard for the whole test (a seat without one makes Qt take the window
 # for inactive once a keyboard has come and gone), then one Tab, as on X.

@@ -40,15 +40,23 @@ output_x=$X output_y=$Y
 WAYLAND_DISPLAY=novelion-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
 pids+=($game_pid)
-wait_for 20 grep -q 'wl_surface@[0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
+# The protocol log names an object interface@id (libwayland 1.21, Debian 12)
+# or interface#id (1.23, Debian 13).
+wait_for 20 grep -q 'wl_surface[@#][0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2
 sleep 0.5
-surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p' "$log" | head -n 1)
+surface=$(sed -n 's/.*get_xdg_surface(new id xdg_surface[@#][0-9]*, \(wl_surface[@#][0-9]*\)).*/\1/p' "$log" | head -n 1)
 
 # The size: no limits for the compositor, and every buffer of the window
 # the layout's client area inside the frame.
 read -r _ _ width height < <(place Form1)
-! grep -E 'set_(min|max)_size\([1-9]' "$log" >/dev/null || fail "the compositor is told a size limit: $(grep -m 1 -E 'set_(min|max)_size' "$log")"
-buffers() { sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$log" | sort -u; }
+# Qt 6.8 adds its frame to the form's bounds: a minimum of the frame's own
+# size and a maximum of Qt's unbounded size (16777215) with the frame on
+# top; neither limits the window. Qt 6.4 sends 0 for both.
+limits=$(sed -n 's/.*set_\(min\|max\)_size(\([0-9]*\), \([0-9]*\)).*/\1 \2 \3/p' "$log" |
+  awk -v fw=$frame_width -v fh=$frame_height '($1 == "min" && ($2 > fw || $3 > fh)) ||
+    ($1 == "max" && (($2 > 0 && $2 < 16777215) || ($3 > 0 && $3 < 16777215)))')
+[ -z "$limits" ] || fail "the compositor is told a size limit: $(echo $limits)"
+buffers() { sed -n 's/.*create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$log" | sort -u; }
 window_buffer=$((width + frame_width))x$((height + frame_height))
 grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buffers | tr '\n' ' ')"
 
@@ -58,8 +66,8 @@ grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buf
 xdotool mousemove $((output_x + 360)) $((output_y + 390))
 sleep 0.1
 xdotool mousemove $((output_x + 361)) $((output_y + 390))
-wait_for 5 grep -q 'wl_pointer@[0-9]*\.motion' "$log" || fail "the window saw no pointer"
-read -r sx sy < <(sed -n 's/.*wl_pointer@[0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' "$log" | tail -n 1)
+wait_for 5 grep -q 'wl_pointer[@#][0-9]*\.motion' "$log" || fail "the window saw no pointer"
+read -r sx sy < <(sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' "$log" | tail -n 1)
 left=$((output_x + 361 - ${sx%.*})) top=$((output_y + 390 - ${sy%.*})) # the surface's corner on the X screen
 click() { # CONTROL
   local x y

@@ -48,6 +48,24 @@ private:
     ColourBox* box() const { return static_cast<ColourBox*>(widget()); }
 };
 
+// The game's window. Screen readers name the window they are in by its
+// frame: the form where it is the window itself (X), its frame where it has
+// one (Wayland), and then the form is the frame's client area. Qt keeps an
+// object's interface for the object's life, and may make it at any moment:
+// Qt 6.8 makes one at the object's first accessibility event even while
+// nothing listens, such as the title the form sets while it is still a
+// window of its own, before the frame takes it in. So the role is read from
+// the form each time it is asked for.
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form1* form) : QAccessibleWidget(form) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
 // The message label: a status bar whose text is its caption.
 class MessageAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -166,11 +184,8 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (auto* box = qobject_cast<ColourBox*>(object); box && box->isActionable())
         return new BoxAccessible(box);
-    // Screen readers name the window they are in by its frame: the form
-    // where it is the window itself (X), its frame where it has one
-    // (Wayland), and then the form is the frame's client area.
-    if (auto* form = qobject_cast<Form1*>(object); form && form->isWindow())
-        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* form = qobject_cast<Form1*>(object))
+        return new FormAccessible(form);
     if (auto* frame = qobject_cast<LayoutFrame*>(object))
         return new QAccessibleWidget(frame, QAccessible::Window);
     if (auto* label = qobject_cast<QLabel*>(object);

@@ -21,10 +21,12 @@ namespace gui {
 //   the status bar.
 // - before Qt 6.9, an item view's viewport (the help list's) is its
 //   view's parent's, not the view's, which disowns it with a warning.
-// Qt asks for an interface only once assistive technology listens.
+// Qt 6.4 asks for an interface only once assistive technology listens; 6.8
+// also at a control's first accessibility event, listened to or not.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object);
 
-// Registers accessibleControl with Qt, once per process.
+// Registers accessibleControl with Qt, once per process; before any control
+// is made, so that Qt makes none of their interfaces without it.
 void installAccessibleControls();
 
 // Tells assistive technology that the message label now shows `shown`
