@@ -66,15 +66,17 @@ host_sources() {
          tolower($1) == "suites:" { $1 = ""; suites = $0 }
          END { flush() }' "$file"
   done
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
-    | sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\)[[:space:]]\+\([^[:space:]]\+\).*/\2 \3/p'
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\)[[:space:]]\+\([^[:space:]]\+\).*/\2 \3/p' "$file"
+  done
 }
 # The URI that serves SUITE of the machine's own release, or nothing.
 host_mirror() {
   local codename
   # shellcheck disable=SC1091 # the machine's own
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  host_sources | awk -v suite="$codename$1" '$2 == suite && $1 ~ /^https?:/ { print $1; exit }'
+  host_sources | awk -v suite="$codename$1" '!found && $2 == suite && $1 ~ /^https?:/ { print $1; found = 1 }'
 }
 mirror=$(host_mirror "")
 security=$(host_mirror -security)
