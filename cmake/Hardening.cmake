@@ -4,10 +4,15 @@ if(WIN32)
   return()
 endif()
 
-# The hardening that Debian builds its packages with (what dpkg-buildflags
-# gives with hardening=+all): position-independent executables, the strong
-# stack protector, glibc's checked string and memory functions, and a
-# relocation table made read-only once every symbol is bound at start-up.
+# The hardening that Debian builds its packages with: what dpkg-buildflags of
+# the release being built on adds with hardening=+all. Each release picks its
+# own set (Debian 12: position-independent executables, the strong stack
+# protector, glibc's checked string and memory functions, and a relocation
+# table made read-only once every symbol is bound at start-up; Debian 13 adds
+# stack clash protection and control-flow protection), so the flags are asked
+# of the release rather than written down for one of them. Where there is no
+# dpkg-buildflags (not a Debian system, or dpkg-dev not installed), Debian 12's
+# set stands in, written out below.
 #
 # It applies to every target, so that the tests run the code as the package
 # ships it, with two exceptions for the checked functions:
@@ -28,12 +33,53 @@ include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-# A format string that is not a literal is an error, as in Debian's builds.
-add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+# The flags that hardening=+all gives beyond hardening=-all, for one of
+# dpkg-buildflags' variables. Both are asked in the same directory and
+# environment, so whatever does not belong to hardening (optimisation, debug
+# information, the build path's prefix map, the user's own additions) is in
+# both and drops out.
+function(novelion_release_hardening variable out)
+  foreach(setting IN ITEMS +all -all)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=${setting}
+                            ${NOVELION_DPKG_BUILDFLAGS} --get ${variable}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "dpkg-buildflags --get ${variable} failed (${status})")
+    endif()
+    separate_arguments(flags_${setting} UNIX_COMMAND "${flags}")
+  endforeach()
+  list(REMOVE_ITEM flags_+all ${flags_-all})
+  set(${out} ${flags_+all} PARENT_SCOPE)
+endfunction()
+
+find_program(NOVELION_DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOVELION_DPKG_BUILDFLAGS)
+  novelion_release_hardening(CPPFLAGS preprocessor_flags)
+  novelion_release_hardening(CXXFLAGS compiler_flags)
+  novelion_release_hardening(LDFLAGS linker_flags)
+  # The checked functions are set apart below; any other definition is
+  # applied as it comes.
+  set(fortify_flags ${preprocessor_flags})
+  list(FILTER fortify_flags INCLUDE REGEX "^-D_FORTIFY_SOURCE")
+  list(FILTER preprocessor_flags EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+  list(APPEND compiler_flags ${preprocessor_flags})
+else()
+  # A format string that is not a literal is an error, as in Debian's builds.
+  set(compiler_flags -fstack-protector-strong -Wformat -Werror=format-security)
+  set(linker_flags -Wl,-z,relro -Wl,-z,now)
+  set(fortify_flags -D_FORTIFY_SOURCE=2)
+endif()
+list(JOIN compiler_flags " " shown_compiler_flags)
+list(JOIN linker_flags " " shown_linker_flags)
+message(STATUS "Hardening: ${shown_compiler_flags}, checked functions: ${fortify_flags}, linker: ${shown_linker_flags}")
+
+add_compile_options(${compiler_flags})
+add_link_options(${linker_flags})
 
 # Undefined first: a compiler that defines its own level by default would
 # otherwise warn about the redefinition.
-if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize" AND NOT NOVELION_FUZZ)
-  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+if(fortify_flags AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize" AND NOT NOVELION_FUZZ)
+  list(PREPEND fortify_flags -U_FORTIFY_SOURCE)
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${fortify_flags}>")
 endif()

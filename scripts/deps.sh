@@ -33,7 +33,10 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   lintian devscripts     # Debian's checks of the package, devscripts for hardening-check
   man-db groff-base      # rendering the manual pages with every warning on
-  clang libclang-rt-14-dev   # libFuzzer and clang's sanitizer runtimes for fuzz/run.sh
+  # libFuzzer and the sanitizer runtimes for fuzz/run.sh: the release's default
+  # clang and its runtime under the release's own name for it (the runtime
+  # package carries clang's version, 14 on Debian 12 and 19 on 13).
+  clang libclang-rt-dev
 )
 bench_packages=(
   "${build_packages[@]}"

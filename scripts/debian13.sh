@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Runs scripts/test.sh on Debian 13 (trixie) from a Debian machine of another
+# release: in a Debian 13 root made with debootstrap (the minimal variant, as
+# bare as a fresh install), kept in
+# ${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13 and reused by the next run.
+#
+#   scripts/debian13.sh [--clean]
+#
+# --clean makes the root afresh, as on a machine that never had one.
+#
+# The packages come from the machine's own Debian mirror, read from its apt
+# sources. The working tree (without its build directories) is copied to
+# /src in the root, whose build directories stay there between runs, so a
+# second run installs nothing and rebuilds only what changed. test.sh runs in
+# a mount namespace of its own: /proc, /sys and /dev are bound into the root
+# there, and go with it when the run ends. The exit code is test.sh's.
+# Needs root: it asks sudo for itself when run as a user.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tree=$PWD
+
+clean=no
+case "${1:-}" in
+  --clean) clean=yes ;;
+  '') ;;
+  *) echo "usage: $0 [--clean]" >&2; exit 2 ;;
+esac
+
+# The caller's cache, also when sudo runs the rest as root.
+root=${NOVELION_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13}
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo env NOVELION_DEBIAN13_ROOT="$root" "$tree/scripts/debian13.sh" "$@"
+fi
+release=trixie
+
+started=$SECONDS
+phase_started=$SECONDS
+took() {
+  local seconds=$((SECONDS - phase_started))
+  printf 'debian13: %s took %d min %02d s\n' "$1" $((seconds / 60)) $((seconds % 60)) >&2
+  phase_started=$SECONDS
+}
+
+# One run at a time per root: two would share its /src and its dpkg.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock 9
+
+# The machine's mirrors as "URI SUITE" lines, from both forms of apt's
+# sources: deb822 paragraphs (*.sources) and one-line entries.
+host_sources() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk 'function flush() {
+           if (types ~ /(^| )deb( |$)/) {
+             n = split(uris, u, " "); m = split(suites, s, " ")
+             for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) print u[i], s[j]
+           }
+           types = uris = suites = ""
+         }
+         /^[[:space:]]*$/ { flush(); next }
+         /^#/ { next }
+         tolower($1) == "types:" { $1 = ""; types = $0 }
+         tolower($1) == "uris:" { $1 = ""; uris = $0 }
+         tolower($1) == "suites:" { $1 = ""; suites = $0 }
+         END { flush() }' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\)[[:space:]]\+\([^[:space:]]\+\).*/\2 \3/p' "$file"
+  done
+}
+# The URI that serves SUITE of the machine's own release, or nothing.
+host_mirror() {
+  local codename
+  # shellcheck disable=SC1091 # the machine's own
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  host_sources | awk -v suite="$codename$1" '!found && $2 == suite && $1 ~ /^https?:/ { print $1; found = 1 }'
+}
+mirror=$(host_mirror "")
+security=$(host_mirror -security)
+if [ -z "$mirror" ]; then
+  echo "debian13: no Debian mirror found in this machine's apt sources" >&2
+  exit 1
+fi
+
+if [ "$clean" = yes ] && [ -e "$root" ]; then
+  echo "debian13: removing $root" >&2
+  rm -rf --one-file-system "$root"
+fi
+
+if [ ! -d "$root" ]; then
+  if ! command -v debootstrap >/dev/null; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+  fi
+  # Made aside and moved into place when complete, so that an interrupted
+  # run leaves nothing that the next would take for a root.
+  rm -rf --one-file-system "$root.partial"
+  echo "debian13: debootstrap $release from $mirror" >&2
+  debootstrap --variant=minbase "$release" "$root.partial" "$mirror" >&2
+  mv "$root.partial" "$root"
+  took "making the root (debootstrap)"
+else
+  echo "debian13: reusing $root" >&2
+fi
+
+# The release with its updates and, where the machine has a security mirror,
+# its security updates, as a fresh install has them.
+{
+  printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
+  if [ -n "$security" ]; then
+    printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
+  fi
+} >"$root/etc/apt/sources.list.d/debian.sources"
+rm -f "$root/etc/apt/sources.list"
+# Packages installed here start no service: there is no init, and what a
+# test needs it starts itself.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+# The tree as it is now, uncommitted changes too; the build directories in
+# the root stay, the rest is replaced. tar keeps the files' times, so an
+# unchanged file is not rebuilt.
+mkdir -p "$root/src"
+find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+tar -C "$tree" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$root/src" -xpf -
+took "copying the tree"
+
+# In a mount namespace of its own, so the mounts end with the run, whatever
+# way it ends. The caller's environment stays out.
+# shellcheck disable=SC2016 # expanded by the inner shell
+in_root() {
+  unshare --mount --propagation private bash -euc '
+    root=$1; shift
+    for dir in proc sys dev dev/pts dev/shm; do
+      mkdir -p "$root/$dir"
+      mount --bind "/$dir" "$root/$dir"
+    done
+    exec chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      HOME=/root TERM="${TERM:-dumb}" "$@"' in_root "$root" "$@"
+}
+
+# The packages first, apart from test.sh's own call (which then finds them
+# all), to tell the time they take.
+in_root bash -c 'cd /src && scripts/deps.sh test'
+took "installing packages"
+status=0
+in_root bash -c 'cd /src && scripts/test.sh' || status=$?
+took "building and testing (scripts/test.sh, exit code $status)"
+seconds=$((SECONDS - started))
+printf 'debian13: all in %d min %02d s\n' $((seconds / 60)) $((seconds % 60)) >&2
+exit "$status"
