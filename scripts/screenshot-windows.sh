@@ -36,7 +36,7 @@ xdotool mousemove 0 0
 # cell's middle takes swatch 5's colour.
 read -r x y < <(centre "Picture1(21)")
 painted() {
-  import -window "$GAME_WINDOW" "$x_dir/shot.png"
+  import -silent -window "$GAME_WINDOW" "$x_dir/shot.png"
   [ "$(convert "$x_dir/shot.png" -depth 8 -format "%[hex:p{$x,$y}]" info:)" = C000C0 ]
 }
 tries=400
@@ -45,5 +45,5 @@ until painted; do
   sleep 0.05
 done
 sleep 0.5
-import -window "$GAME_WINDOW" "$output/screenshot-windows.png"
+import -silent -window "$GAME_WINDOW" "$output/screenshot-windows.png"
 echo "wrote $output/screenshot-windows.png ($(identify -format '%wx%h' "$output/screenshot-windows.png"))"

@@ -66,7 +66,7 @@ cell_colours() { # the colour at the centre of every cell, one a line
     read -r x y < <(at "Picture1($i)")
     format+="%[hex:p{$x,$y}]\n"
   done
-  import -window root "$x_dir/shot.png"
+  import -silent -window root "$x_dir/shot.png"
   convert "$x_dir/shot.png" -depth 8 -format "$format" info: | tr 'A-F' 'a-f' | cut -c1-6
 }
 board_text() { # expected: the colours the board should show, one a line

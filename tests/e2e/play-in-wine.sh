@@ -55,7 +55,7 @@ answer_colours() { # the colour at the centre of every answer swatch
     read -r x y < <(at "Picture3($i)")
     format+="%[hex:p{$x,$y}]\n"
   done
-  import -window root "$x_dir/answers.png"
+  import -silent -window root "$x_dir/answers.png"
   convert "$x_dir/answers.png" -depth 8 -format "$format" info: | tr 'A-F' 'a-f' | cut -c1-6
 }
 answers_show() { [ "$(answer_colours)" = "$(board_text "$1")" ]; }
