@@ -6,7 +6,8 @@
 # no other), the X server.
 #   wine_session_start PROGRAM.exe   sets DISPLAY, WINEPREFIX, GAME_WINDOW
 #   wine_session_cleanup             ends it all (also the EXIT trap)
-# WINE_FONT=none leaves the prefix without a Japanese font.
+#   wine_font_install                the Japanese font, into the prefix
+# WINE_FONT=none leaves a new prefix without a Japanese font.
 #
 # The prefix sees none of this machine's fonts (fontconfig is given an
 # empty configuration), only Wine's own and what is installed into it, so
@@ -47,7 +48,11 @@ wine_prefix_make() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot --init >"$x_dir/wineboot.log" 2>&1 || { echo "wineboot failed:"; cat "$x_dir/wineboot.log"; return 1; } >&2
   wineserver -w
-  [ "${WINE_FONT:-}" != none ] || return 0
+  [ "${WINE_FONT:-}" = none ] || wine_font_install
+}
+
+# The Japanese font, installed into the prefix as described above.
+wine_font_install() {
   local fonts=$WINEPREFIX/drive_c/windows/Fonts
   mkdir -p "$fonts"
   cp "$wine_font_file" "$fonts/"
@@ -60,7 +65,8 @@ wine_prefix_make() {
 }
 
 wine_session_start() {
-  trap wine_session_cleanup EXIT
+  # A caller with an EXIT trap of its own calls wine_session_cleanup from it.
+  [ -n "$(trap -p EXIT)" ] || trap wine_session_cleanup EXIT
   x_server_start || return 1
   wine_prefix_make || return 1
   wine "$1" 2>"$x_dir/game.log" &

@@ -25,8 +25,8 @@ places_load "$2"
 case $mode in mouse | keys) ;; *) echo "no mode $mode" >&2; exit 2 ;; esac
 
 pids=()
-wine_session_start "$exe"
 trap 'end_started; wine_session_cleanup' EXIT
+wine_session_start "$exe"
 play_checks_begin
 
 # XKB tells every client that asks of each bell; xkbevd writes a line a bell
