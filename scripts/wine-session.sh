@@ -46,8 +46,18 @@ wine_prefix_make() {
   # Neither the .NET runtime nor the HTML engine: the program needs neither,
   # and without this wineboot would offer to download them.
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  wineboot --init >"$x_dir/wineboot.log" 2>&1 || { echo "wineboot failed:"; cat "$x_dir/wineboot.log"; return 1; } >&2
-  wineserver -w
+  # Once on this machine, starved of processor time, a new prefix failed
+  # half made ("could not load kernel32.dll"): such a prefix is made again
+  # from nothing, once.
+  local try
+  for try in 1 2; do
+    if wineboot --init >"$x_dir/wineboot.log" 2>&1 && wineserver -w; then break; fi
+    { echo "wineboot failed (try $try):"; cat "$x_dir/wineboot.log"; } >&2
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    [ "$try" = 1 ] || return 1
+  done
   [ "${WINE_FONT:-}" = none ] || wine_font_install
 }
 

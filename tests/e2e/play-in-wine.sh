@@ -36,6 +36,7 @@ echo "Bell() shell \"echo rang >>$x_dir/bells\"" >"$x_dir/xkbevd.cf"
 xkbevd -cfg "$x_dir/xkbevd.cf" -sc /bin/sh >"$x_dir/xkbevd.log" 2>&1 &
 pids+=($!)
 bells() { grep -c rang "$x_dir/bells" || true; }
+bells_at_least() { [ "$(bells)" -ge "$1" ]; }
 wait_for 10 test -s "$x_dir/bells" || fail "xkbevd did not start"
 sleep 0.5
 rung=$(bells)
@@ -43,7 +44,7 @@ expect_bells() { # WHAT COUNT: that many bells since the last check
   local what=$1 want=$(($2 + rung))
   # The alert may follow its click by a moment (a second one is spaced
   # from the first): wait for it, then for any more it would bring.
-  wait_for 10 test "$(bells)" -ge "$want" || true
+  wait_for 10 bells_at_least "$want" || true
   sleep 0.6
   [ "$(bells)" = "$want" ] || fail "$what: the alert rang $(($(bells) - rung)) times, not $2"
   rung=$(bells)
@@ -106,6 +107,8 @@ else
     help_gone() { ! xdotool search --onlyvisible --name '^キー操作$' >/dev/null; }
     wait_for 30 help_gone || fail "Esc did not close the help"
   fi
+  # Back in the window, whose focus is where it was: the problem number box.
+  xdotool windowfocus --sync "$GAME_WINDOW"
 
   # From the problem number box, Shift+Tab goes back through the palette to
   # the board, whose cursor starts on the first cell.
