@@ -23,6 +23,11 @@ wine_font_file=/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
 
 wine_session_cleanup() {
   # Runs from the EXIT trap, possibly under errexit: nothing here may fail.
+  if [ -n "${x_game_pid:-}" ]; then
+    kill "$x_game_pid" 2>/dev/null || true
+    wait "$x_game_pid" 2>/dev/null || true
+    x_game_pid=
+  fi
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
@@ -82,7 +87,7 @@ wine_session_start() {
   wine "$1" 2>"$x_dir/game.log" &
   x_game_pid=$!
   # Generous: the first start in a prefix is slow on a busy machine.
-  GAME_WINDOW=$(timeout 180 xdotool search --sync --onlyvisible --name '^ノベリオン$' | head -n 1)
+  GAME_WINDOW=$(timeout 180 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1)
   [ -n "$GAME_WINDOW" ] || { echo "no game window:"; cat "$x_dir/game.log"; return 1; } >&2
   # Let the first frame be painted before anyone looks at it.
   sleep 0.5

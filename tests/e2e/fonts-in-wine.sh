@@ -86,7 +86,7 @@ with_font() { # the program again in the same prefix, the font installed
   wine_font_install
   wine "$exe" 2>>"$x_dir/game.log" &
   x_game_pid=$!
-  GAME_WINDOW=$(timeout 180 xdotool search --sync --onlyvisible --name '^ノベリオン$' | head -n 1)
+  GAME_WINDOW=$(timeout 180 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1)
   [ -n "$GAME_WINDOW" ] || { echo "no game window:"; cat "$x_dir/game.log"; return 1; } >&2
   sleep 0.5
 }

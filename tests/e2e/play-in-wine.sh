@@ -99,12 +99,12 @@ else
   expect_board "after setting problem 3 with Enter" "$givens"
 
   xdotool key F1
-  help=$(timeout 60 xdotool search --sync --onlyvisible --name '^キー操作$' | head -n 1) || true
+  help=$(timeout 60 xdotool search --sync --onlyvisible --name 'キー操作' | head -n 1) || true
   if [ -z "$help" ]; then
     fail "F1 did not open the help"
   else
     xdotool key Escape
-    help_gone() { ! xdotool search --onlyvisible --name '^キー操作$' >/dev/null; }
+    help_gone() { ! xdotool search --onlyvisible --name 'キー操作' >/dev/null; }
     wait_for 30 help_gone || fail "Esc did not close the help"
   fi
   # Back in the window, whose focus is where it was: the problem number box.
