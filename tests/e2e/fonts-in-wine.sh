@@ -58,7 +58,7 @@ overlap() { # A B: the share of the union of two masks that both hold
   local both either
   both=$(convert "$1" "$2" -compose multiply -composite -format '%[fx:mean*w*h]' info:)
   either=$(convert "$1" "$2" -compose lighten -composite -format '%[fx:mean*w*h]' info:)
-  awk -v b="$both" -v e="$either" 'BEGIN { printf "%.2f\n", e > 0 ? b / e : 0 }'
+  awk -v b="$both" -v e="$either" 'BEGIN { printf "%.2f\n", (e > 0 ? b / e : 0) }'
 }
 wrong_controls() { # IMAGE: the controls whose ink is not the Linux window's, with their overlap
   local name share
