@@ -31,7 +31,8 @@ controls=(Label9 Label1 Label4 Label7 Label2 Label5 Label10 Label8 Label6 Label1
 least_overlap=0.6
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# x_reference ends its X session itself, unless it fails half way.
+trap 'x_session_cleanup; rm -rf "$work"' EXIT
 x_reference "$2" "$work/linux.png"
 trap 'wine_session_cleanup; rm -rf "$work"' EXIT
 
