@@ -30,6 +30,11 @@ test_packages=(
   # the generic module and libao's null output, the window manager, and the
   # Japanese locale's sources (the test compiles the locale for itself).
   orca speech-dispatcher speech-dispatcher-audio-plugins libao4 metacity locales libc-bin x11-xkb-utils
+  # The Windows program played under Wine (64-bit only) with Wine's own
+  # fonts; Wine's X11 driver opens these X extensions' libraries at run
+  # time, only recommended by Debian's package: antialiased text (XRender),
+  # the screen's size (XRandR), input and cursors.
+  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   lintian devscripts     # Debian's checks of the package, devscripts for hardening-check
   man-db groff-base      # rendering the manual pages with every warning on

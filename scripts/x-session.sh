@@ -42,7 +42,8 @@ x_session_start() {
   x_server_start || return 1
   "$@" 2>"$x_dir/game.log" &
   x_game_pid=$!
-  GAME_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1)
+  # Generous: on a shared machine under load the window has taken over 20 s.
+  GAME_WINDOW=$(timeout 120 xdotool search --sync --onlyvisible --name 'ノベリオン' | head -n 1)
   [ -n "$GAME_WINDOW" ] || { echo "no game window:"; cat "$x_dir/game.log"; return 1; } >&2
   # Let the first frame be painted before anyone looks at it.
   sleep 0.5
