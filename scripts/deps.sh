@@ -30,11 +30,6 @@ test_packages=(
   # the generic module and libao's null output, the window manager, and the
   # Japanese locale's sources (the test compiles the locale for itself).
   orca speech-dispatcher speech-dispatcher-audio-plugins libao4 metacity locales libc-bin x11-xkb-utils
-  # The Windows program played under Wine (64-bit only) with Wine's own
-  # fonts; Wine's X11 driver opens these X extensions' libraries at run
-  # time, only recommended by Debian's package: antialiased text (XRender),
-  # the screen's size (XRandR), input and cursors.
-  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   desktop-file-utils appstream dpkg-dev file # validating and building the package
   lintian devscripts     # Debian's checks of the package, devscripts for hardening-check
   man-db groff-base      # rendering the manual pages with every warning on
@@ -59,7 +54,12 @@ windows_packages=(
   icoutils imagemagick   # the program's icon as a Windows .ico
   nsis                   # the installer
   procps util-linux      # pgrep and flock: one Qt build in the cache at a time
-  binutils-mingw-w64-x86-64 wine wine64   # the tests of the program: its PE headers, the installer under Wine
+  binutils-mingw-w64-x86-64   # the tests of the program: its PE headers
+  # It played, and its installer run, under Wine (64-bit only) with Wine's own
+  # fonts; Wine's X11 driver opens these X extensions' libraries at run
+  # time, only recommended by Debian's package: antialiased text (XRender),
+  # the screen's size (XRandR), input and cursors.
+  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   base-files mingw-w64-common   # the licence texts the packages carry
 )
 

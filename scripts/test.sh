@@ -8,9 +8,21 @@ scripts/deps.sh test
 # locale; C.UTF-8 is on every Debian system, a login's locale not always.
 [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 
+# The Windows program is made on Debian 12, the release its recipe for Qt's
+# base is written for (scripts/windows.sh; the first run builds that Qt into
+# the cache, about 35 minutes), and tested with the rest: its hardening, its
+# installer, and a game played under Wine.
+windows_exe=
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
+  scripts/windows.sh
+  windows_exe=$PWD/build-windows/novelion.exe
+else
+  echo "The Windows program is built and tested on Debian 12 only (scripts/windows.sh)."
+fi
+
 jobs=$(nproc)
 # A warning fails the build here, as in CI, which runs this script.
-cmake -S . -B build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake -S . -B build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DNOVELION_WINDOWS_EXE="$windows_exe"
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
