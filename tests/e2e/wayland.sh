@@ -62,13 +62,21 @@ grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buf
 
 # Where the window stands is the compositor's choice: a pointer move over
 # the middle of the output tells, through the event the window receives,
-# where that point lies in the window's surface.
-xdotool mousemove $((output_x + 360)) $((output_y + 390))
-sleep 0.1
-xdotool mousemove $((output_x + 361)) $((output_y + 390))
-wait_for 5 grep -q 'wl_pointer[@#][0-9]*\.motion' "$log" || fail "the window saw no pointer"
+# where that point lies in the window's surface. The output is small enough
+# that the window covers its middle wherever it stands. A window mapped only
+# after the pointer stopped gets an enter and no motion, and a busy machine
+# may map it late, so the pointer keeps stepping between two neighbouring
+# points until the window has seen it come (the two differ by one pixel,
+# which no click below depends on).
+pointer_seen() { grep -Eq 'wl_pointer[@#][0-9]+\.(motion|enter)\(' "$log"; }
+for ((step = 0; step < 100; step++)); do
+  xdotool mousemove $((output_x + 360 + step % 2)) $((output_y + 390))
+  sleep 0.1
+  ! pointer_seen || break
+done
+pointer_seen || fail "the window saw no pointer"
 read -r sx sy < <(sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' "$log" | tail -n 1)
-left=$((output_x + 361 - ${sx%.*})) top=$((output_y + 390 - ${sy%.*})) # the surface's corner on the X screen
+left=$((output_x + 360 - ${sx%.*})) top=$((output_y + 390 - ${sy%.*})) # the surface's corner on the X screen
 click() { # CONTROL
   local x y
   read -r x y < <(centre "$1")
