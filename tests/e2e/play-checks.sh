@@ -60,15 +60,16 @@ text_box() { # name: contents of that text box
   click "$1"
   copied_text
 }
-cell_colours() { # the colour at the centre of every cell, one a line
+centre_colours() { # CONTROL_ARRAY: the colour at the centre of each of its 36 boxes, one a line
   local format="" i x y
   for ((i = 0; i < 36; i++)); do
-    read -r x y < <(at "Picture1($i)")
+    read -r x y < <(at "$1($i)")
     format+="%[hex:p{$x,$y}]\n"
   done
   import -silent -window root "$x_dir/shot.png"
   convert "$x_dir/shot.png" -depth 8 -format "$format" info: | tr 'A-F' 'a-f' | cut -c1-6
 }
+cell_colours() { centre_colours Picture1; }
 board_text() { # expected: the colours the board should show, one a line
   local i want
   for ((i = 0; i < 36; i++)); do

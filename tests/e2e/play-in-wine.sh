@@ -50,16 +50,7 @@ expect_bells() { # WHAT COUNT: that many bells since the last check
   rung=$(bells)
 }
 
-answer_colours() { # the colour at the centre of every answer swatch
-  local format="" i x y
-  for ((i = 0; i < 36; i++)); do
-    read -r x y < <(at "Picture3($i)")
-    format+="%[hex:p{$x,$y}]\n"
-  done
-  import -silent -window root "$x_dir/answers.png"
-  convert "$x_dir/answers.png" -depth 8 -format "$format" info: | tr 'A-F' 'a-f' | cut -c1-6
-}
-answers_show() { [ "$(answer_colours)" = "$(board_text "$1")" ]; }
+answers_show() { [ "$(centre_colours Picture3)" = "$(board_text "$1")" ]; }
 
 first=$(expr index "$givens" 0)
 first=$((first - 1))
