@@ -10,7 +10,7 @@ scripts/deps.sh test
 
 # The Windows program is made on Debian 12, the release its recipe for Qt's
 # base is written for (scripts/windows.sh; the first run builds that Qt into
-# the cache, about 35 minutes), and tested with the rest: its hardening, its
+# the cache, about 10 minutes), and tested with the rest: its hardening, its
 # installer, and a game played under Wine.
 windows_exe=
 if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then

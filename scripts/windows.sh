@@ -17,7 +17,8 @@
 # source's version); a changed recipe builds Qt afresh, an unchanged one
 # reuses it. --clean removes the cache's Qt and build-windows/ first.
 #
-# Qt's build takes about 35 minutes on two cores; the game then about two.
+# Qt's build takes about 10 minutes on two idle cores; the game then half a
+# minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,7 +51,19 @@ jobs=$(nproc)
 #   Qt's Gui only builds with direct2d, and the game needs neither (GDI's
 #   font database draws its texts);
 # - tabletevent: Debian's +dfsg source leaves out the Wintab header it needs;
-# - jpeg, gif, ico, the network, SQL, D-Bus, XML and the rest: unused.
+# - jpeg, gif, ico, the network, SQL, D-Bus, XML and the rest: unused;
+# - optimize_size: every module compiled for size (-Os), Core and Gui too,
+#   which a Release build would compile with -O3: a 6 x 6 board draws in no
+#   time either way, and the program is a third smaller (19.3 MB to 12.6 MB);
+# - what the game never shows, though Qt's own code reaches it, so that a
+#   static link keeps it unless it is not built: style sheets, the canvas
+#   (graphicsview, and with it graphicseffect), Markdown and ODF; the
+#   file, colour, font, progress and error dialogs and wizards (QDialog
+#   looks each up); the calendar and the date and time editors; MDI areas;
+#   the 370 kB built-in MIME database (QIcon reads a file's type from it
+#   only for a file name without a suffix, and the game has no such icon). (Main windows, message boxes, input dialogs and with them
+#   combo boxes stay: Qt 6.4.2's Widgets and its Windows style include their
+#   headers unguarded.)
 qt_flags=(
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
@@ -62,6 +75,12 @@ qt_flags=(
   -DFEATURE_icu=OFF -DFEATURE_freetype=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_optimize_size=ON -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_mimetype_database=OFF
 )
 
 # The source is the one of the host's Qt tools: a cross build of Qt needs
@@ -125,7 +144,7 @@ fetch_qt_source() {
 }
 
 build_qt() {
-  echo "Building Qt's base for Windows into $qt_win (about 35 minutes on two cores)"
+  echo "Building Qt's base for Windows into $qt_win (about 10 minutes on two cores)"
   rm -rf "$qt_win" "$qt_src/build" "$qt_src/src"
   [ -f "$qt_src/qt6-base_${qt_version#*:}.dsc" ] || fetch_qt_source
   # Debian's own patches are applied as it unpacks.
