@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 program=$(realpath "$1")
 output=${2:-docs}
 source scripts/places.sh
+source scripts/screenshot-board.sh
 places_load "${3:-build/window/novelion-places}"
 source scripts/x-session.sh
 source scripts/wine-session.sh
@@ -18,19 +19,7 @@ mkdir -p "$output"
 
 wine_session_start "$program"
 eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-click() { # name: a click in the middle of that control
-  local x y
-  read -r x y < <(centre "$1") || exit 1
-  xdotool mousemove $((X + x)) $((Y + y)) click 1
-  sleep 0.05
-}
-click Command1 # 問題セット with the problem number 1
-# The moves of scripts/screenshot.sh: (cell, palette swatch).
-for move in "2 3" "3 1" "8 2" "14 0" "21 5"; do
-  read -r cell swatch <<<"$move"
-  click "Picture2($swatch)"
-  click "Picture1($cell)"
-done
+board_set
 xdotool mousemove 0 0
 # The last placement is painted once the program has had the clicks: its
 # cell's middle takes swatch 5's colour.

@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/novelion}")
 output=${2:-docs}
 source scripts/places.sh
+source scripts/screenshot-board.sh
 places_load "${3:-$(dirname "$program")/window/novelion-places}"
 mkdir -p "$output"
 
@@ -27,25 +28,12 @@ shoot() { # factor file [KEYS AND CLICKS...]: after the placements, F2 is
     source scripts/x-session.sh
     x_session_start env QT_SCALE_FACTOR="$1" "$program"
     eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW")"
-    factor=$1
-    click() { # name: a click in the middle of that control at the factor
-      local x y
-      read -r x y < <(centre "$1" "$factor") || exit 1
-      xdotool mousemove $((X + x)) $((Y + y)) click 1
-      sleep 0.05
-    }
-    click Command1 # 問題セット with the problem number 1
-    # A few right placements of problem 1: (cell, palette swatch).
-    for move in "2 3" "3 1" "8 2" "14 0" "21 5"; do
-      read -r cell swatch <<<"$move"
-      click "Picture2($swatch)"
-      click "Picture1($cell)"
-    done
+    board_set "$1"
     for step in "${@:3}"; do
       if [ "$step" = F2 ]; then
         xdotool windowfocus --sync "$GAME_WINDOW" key F2
       else
-        click "$step"
+        board_click "$step" "$1"
       fi
     done
     xdotool mousemove 0 0
