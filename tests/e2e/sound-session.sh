@@ -62,12 +62,19 @@ peak_db() { # FROM-BYTE: the peak of the second recorded from there, in dBFS
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/window.raw" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
 }
 onsets() { # FROM-BYTE: how many sounds start in the second recorded from there
-  # In 10 ms blocks: a block louder than -30 dBFS after one quieter than -40.
-  second_from "$1" | od -An -v -td2 -w4 |
-    awk '{ a = $1 < 0 ? -$1 : $1; b = $2 < 0 ? -$2 : $2; if (b > a) a = b; block = int((NR - 1) / 441)
-           if (block != last) { if (NR > 1) count += peak > 1036 && quiet; quiet = peak < 328; peak = 0; last = block }
+  # In 10 ms blocks: a sound starts at a block louder than -30 dBFS once a
+  # block quieter than -40 dBFS has come since the last loud one. An attack
+  # may rise across two blocks (one between the levels, then one above);
+  # it starts one sound, not none. The window opens 100 ms before the mark,
+  # since a sound can reach the recording in the same block as the click
+  # that made it, and the quiet before it must be seen.
+  local from=$(($1 > 17640 ? $1 - 17640 : 0))
+  second_from "$from" | od -An -v -td2 -w4 |
+    awk 'function close_block() { if (peak < 328) armed = 1; else if (peak > 1036 && armed) { count++; armed = 0 } }
+         { a = $1 < 0 ? -$1 : $1; b = $2 < 0 ? -$2 : $2; if (b > a) a = b; block = int((NR - 1) / 441)
+           if (block != last) { if (NR > 1) close_block(); peak = 0; last = block }
            if (a > peak) peak = a }
-         END { print count + (peak > 1036 && quiet) }'
+         END { close_block(); print count + 0 }'
 }
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "-inf" && a + 0 >= b + 0) }'; }
 
