@@ -70,19 +70,39 @@ asked() { sed -n 's/.*xdg_toplevel[@#][0-9]*\.configure(\([0-9]*\), \([0-9]*\), 
 
 # Where the window's surface stands on the X screen: a pointer move over the
 # middle of the output tells, through the event the window receives, where
-# that point lies in the surface. The pointer then rests in the output's
-# corner, on the frame's empty margin or outside the window, where it
-# lights up no control.
+# that point lies in the surface. A window mapped only after the pointer
+# stopped over it sees nothing of it, and a busy machine may map it late, so
+# the pointer steps between two neighbouring points until the window has
+# seen it, then moves once more, to the other point, whose motion gives the
+# place. The pointer then rests in the output's corner, on the frame's empty
+# margin or outside the window, where it lights up no control.
+pointer_seen_since() { # LINE: a pointer event in the log after that line
+  tail -n +$(($1 + 1)) "$log" | grep -q 'wl_pointer[@#][0-9]*\.\(motion\|enter\)('
+}
 locate() {
-  local sx sy mark
-  mark=$(wc -l <"$log")
-  xdotool mousemove $((output_x + output_width / 2)) $((output_y + output_height / 2))
+  local sx sy mark step x y=$((output_y + output_height / 2))
+  # Weston's X11 back end takes the X pointer's place as the pointer enters
+  # its output; one that was already inside when weston started can leave
+  # weston's own pointer elsewhere, off the window. So the pointer leaves
+  # the output and comes back.
+  xdotool mousemove $((output_x + output_width + 20)) $((output_y + output_height + 20))
   sleep 0.1
-  xdotool mousemove $((output_x + output_width / 2 + 1)) $((output_y + output_height / 2))
-  wait_for 5 sh -c "tail -n +$((mark + 1)) '$log' | grep -q 'wl_pointer[@#][0-9]*\.\(motion\|enter\)'" || return 1
+  mark=$(wc -l <"$log")
+  for ((step = 0; step < 50; step++)); do
+    xdotool mousemove $((output_x + output_width / 2 + step % 2)) "$y"
+    sleep 0.1
+    ! pointer_seen_since "$mark" || break
+  done
+  pointer_seen_since "$mark" || return 1
+  # Events still on their way from the last step come before the mark.
+  sleep 0.2
+  x=$((output_x + output_width / 2 + (step + 1) % 2))
+  mark=$(wc -l <"$log")
+  xdotool mousemove "$x" "$y"
+  wait_for 5 pointer_seen_since "$mark" || return 1
   read -r sx sy < <(tail -n +$((mark + 1)) "$log" |
     sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' | tail -n 1)
-  surface_x=$((output_x + output_width / 2 + 1 - ${sx%.*})) surface_y=$((output_y + output_height / 2 - ${sy%.*}))
+  surface_x=$((x - ${sx%.*})) surface_y=$((y - ${sy%.*}))
   xdotool mousemove $((output_x + output_width - 1)) $((output_y + output_height - 1))
   sleep 0.2
 }
@@ -115,14 +135,14 @@ check() { # NAME
 click_button() { # close|maximize|minimize
   local width height
   read -r width height < <(window_geometry)
-  locate
+  locate || { fail "$1 button: the window saw no pointer"; return; }
   xdotool mousemove $((surface_x + width - $(button "$1"))) $((surface_y + frame_top / 2)) click 1
   xdotool mousemove $((output_x + output_width - 1)) $((output_y + output_height - 1))
 }
 
 # Give the window the keyboard with a click on a control that has no
 # action (the title label), then one Tab, as on X.
-locate
+locate || { fail "the window saw no pointer"; exit 1; }
 read -r x y < <(centre Label9)
 xdotool mousemove $((surface_x + frame_left + x)) $((surface_y + frame_top + y)) click 1
 xdotool key Tab

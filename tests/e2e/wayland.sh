@@ -35,7 +35,7 @@ pids+=($!)
 wait_for 10 test -S "$XDG_RUNTIME_DIR/novelion-test" || { echo "weston did not start:"; cat "$work/weston.log"; exit 1; } >&2
 output=$(xwininfo -root -children | awk '/Weston Compositor/ { print $1; exit }')
 eval "$(xdotool getwindowgeometry --shell "$output")" # X, Y of weston's output in the X screen
-output_x=$X output_y=$Y
+output_x=$X output_y=$Y output_width=$WIDTH output_height=$HEIGHT
 
 WAYLAND_DISPLAY=novelion-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
@@ -69,6 +69,10 @@ grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buf
 # points until the window has seen it come (the two differ by one pixel,
 # which no click below depends on).
 pointer_seen() { grep -Eq 'wl_pointer[@#][0-9]+\.(motion|enter)\(' "$log"; }
+# Weston's X11 back end takes the X pointer's place as the pointer enters
+# its output; so the pointer first leaves the output and comes back.
+xdotool mousemove $((output_x + output_width + 20)) $((output_y + output_height + 20))
+sleep 0.1
 for ((step = 0; step < 100; step++)); do
   xdotool mousemove $((output_x + 360 + step % 2)) $((output_y + 390))
   sleep 0.1
