@@ -61,9 +61,10 @@ jobs=$(nproc)
 #   file, colour, font, progress and error dialogs and wizards (QDialog
 #   looks each up); the calendar and the date and time editors; MDI areas;
 #   the 370 kB built-in MIME database (QIcon reads a file's type from it
-#   only for a file name without a suffix, and the game has no such icon). (Main windows, message boxes, input dialogs and with them
-#   combo boxes stay: Qt 6.4.2's Widgets and its Windows style include their
-#   headers unguarded.)
+#   only for a file name without a suffix, and the game has no such icon).
+#   Main windows, message boxes, input dialogs and with them combo boxes
+#   stay: Qt 6.4.2's Widgets and its Windows style include their headers
+#   unguarded.
 qt_flags=(
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
