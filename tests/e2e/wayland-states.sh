@@ -21,6 +21,7 @@ read -r _ _ form_width form_height < <(place Form1)
 source "$here/../../scripts/x-session.sh"
 source "$here/form-pixels.sh"
 source "$here/polling.sh"
+source "$here/weston-pointer.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -70,33 +71,16 @@ asked() { sed -n 's/.*xdg_toplevel[@#][0-9]*\.configure(\([0-9]*\), \([0-9]*\), 
 
 # Where the window's surface stands on the X screen: a pointer move over the
 # middle of the output tells, through the event the window receives, where
-# that point lies in the surface. A window mapped only after the pointer
-# stopped over it sees nothing of it, and a busy machine may map it late, so
-# the pointer steps between two neighbouring points until the window has
-# seen it, then moves once more, to the other point, whose motion gives the
-# place. The pointer then rests in the output's corner, on the frame's empty
-# margin or outside the window, where it lights up no control.
-pointer_seen_since() { # LINE: a pointer event in the log after that line
-  tail -n +$(($1 + 1)) "$log" | grep -q 'wl_pointer[@#][0-9]*\.\(motion\|enter\)('
-}
+# that point lies in the surface. Once the window has seen the pointer, one
+# more move, to the neighbouring point, gives the place exactly. The
+# pointer then rests in the output's corner, on the frame's empty margin or
+# outside the window, where it lights up no control.
 locate() {
-  local sx sy mark step x y=$((output_y + output_height / 2))
-  # Weston's X11 back end takes the X pointer's place as the pointer enters
-  # its output; one that was already inside when weston started can leave
-  # weston's own pointer elsewhere, off the window. So the pointer leaves
-  # the output and comes back.
-  xdotool mousemove $((output_x + output_width + 20)) $((output_y + output_height + 20))
-  sleep 0.1
-  mark=$(wc -l <"$log")
-  for ((step = 0; step < 50; step++)); do
-    xdotool mousemove $((output_x + output_width / 2 + step % 2)) "$y"
-    sleep 0.1
-    ! pointer_seen_since "$mark" || break
-  done
-  pointer_seen_since "$mark" || return 1
+  local sx sy mark x middle=$((output_x + output_width / 2)) y=$((output_y + output_height / 2))
+  pointer_reach "$middle" "$y" || return 1
   # Events still on their way from the last step come before the mark.
   sleep 0.2
-  x=$((output_x + output_width / 2 + (step + 1) % 2))
+  x=$((pointer_x == middle ? middle + 1 : middle))
   mark=$(wc -l <"$log")
   xdotool mousemove "$x" "$y"
   wait_for 5 pointer_seen_since "$mark" || return 1

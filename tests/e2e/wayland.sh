@@ -18,6 +18,7 @@ places_load "$2"
 source "$here/../../scripts/x-session.sh"
 source "$here/sound-session.sh"
 source "$here/polling.sh"
+source "$here/weston-pointer.sh"
 
 sound_session_begin
 failures=0
@@ -63,22 +64,9 @@ grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buf
 # Where the window stands is the compositor's choice: a pointer move over
 # the middle of the output tells, through the event the window receives,
 # where that point lies in the window's surface. The output is small enough
-# that the window covers its middle wherever it stands. A window mapped only
-# after the pointer stopped gets an enter and no motion, and a busy machine
-# may map it late, so the pointer keeps stepping between two neighbouring
-# points until the window has seen it come (the two differ by one pixel,
-# which no click below depends on).
-pointer_seen() { grep -Eq 'wl_pointer[@#][0-9]+\.(motion|enter)\(' "$log"; }
-# Weston's X11 back end takes the X pointer's place as the pointer enters
-# its output; so the pointer first leaves the output and comes back.
-xdotool mousemove $((output_x + output_width + 20)) $((output_y + output_height + 20))
-sleep 0.1
-for ((step = 0; step < 100; step++)); do
-  xdotool mousemove $((output_x + 360 + step % 2)) $((output_y + 390))
-  sleep 0.1
-  ! pointer_seen || break
-done
-pointer_seen || fail "the window saw no pointer"
+# that the window covers its middle wherever it stands. The pointer's last
+# step may be a pixel off the point taken below, which no click depends on.
+pointer_reach $((output_x + 360)) $((output_y + 390)) || fail "the window saw no pointer"
 read -r sx sy < <(sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' "$log" | tail -n 1)
 left=$((output_x + 360 - ${sx%.*})) top=$((output_y + 390 - ${sy%.*})) # the surface's corner on the X screen
 click() { # CONTROL
