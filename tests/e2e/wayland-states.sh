@@ -158,13 +158,23 @@ import -window root -crop "${form_width}x${form_height}+$form_left+$form_top" +r
 xdotool key super+Tab
 check normal-after-minimized
 
+ended() { wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null"; }
+close_mark=$(wc -l <"$log")
 click_button close
-if wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null"; then
+# A click that never reached the window (no button event in its log) was lost
+# on the way, in the X server or the compositor, not by the program: the
+# player's second click is tried. One that arrived and did nothing fails.
+if ! ended && ! tail -n +$((close_mark + 1)) "$log" | grep -q 'wl_pointer[@#][0-9]*\.button('; then
+  echo "the click on the close button never reached the window; clicking again" >&2
+  click_button close
+fi
+if ended; then
   status=0
   wait "$game_pid" || status=$?
   ((status == 0)) || fail "closing ended the program with status $status"
 else
-  fail "the close button did not end the program"
+  fail "the close button did not end the program; what the window was told since the first click:"
+  tail -n +$((close_mark + 1)) "$log" | grep -E 'wl_pointer|xdg_toplevel|wl_keyboard' | tail -n 30 >&2
 fi
 own=$(grep -v -E '^\[ *[0-9.]+\] ' "$log" | head -n 5 || true)
 [ -z "$own" ] || fail "the program printed: $own"
