@@ -4,7 +4,7 @@ every text as it starts it, in BEGAN, and as it has spoken it to its end, in
 SPOKEN: one "PID TEXT" a line, the speaking process's id first. A text in
 BEGAN and never in SPOKEN was cut off before its end.
 
-    hear_with_orca.py --began FILE --spoken FILE --window X_WINDOW_ID
+    hear_with_orca.py --began FILE --spoken FILE --window X_WINDOW_ID --orca-debug FILE
 
 orca.sh starts the buses, the window manager, the speech server, Orca and
 the game first. Each step sends one key and waits for the words it must
@@ -107,6 +107,31 @@ class Ear:
         return began, self.lines()[since[1]:], found_at
 
 
+class OrcaLog:
+    """Orca's debug log from a mark on: what it handed its voice, and the
+    keys it took up, in the order it did them."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def mark(self):
+        with open(self.path, "rb") as log:
+            return log.seek(0, 2)
+
+    def since(self, mark):
+        with open(self.path, "rb") as log:
+            log.seek(mark)
+            return log.read().decode("utf-8", errors="replace")
+
+    def said_before_key(self, mark, words, key):
+        """Whether Orca gave WORDS to its voice before it took up KEY, the
+        key that brought them."""
+        log = self.since(mark)
+        said = re.search(r"SPEECH OUTPUT: '" + words, log)
+        taken = log.find(f"PROCESS ATSPI_KEY_PRESSED_EVENT: '{key}'")
+        return said is not None and taken > said.start()
+
+
 def send(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True, timeout=SOON)
 
@@ -155,8 +180,10 @@ def main():
     parser.add_argument("--began", required=True)
     parser.add_argument("--spoken", required=True)
     parser.add_argument("--window", required=True)
+    parser.add_argument("--orca-debug", required=True)
     args = parser.parse_args()
     ear = Ear(args.began, args.spoken)
+    orca = OrcaLog(args.orca_debug)
 
     # Orca is up once it has said its first words.
     if not ear.wait((0, 0), lambda line: True, 30)[2]:
@@ -171,8 +198,16 @@ def main():
         fail(f"the window opened with {new}, not its title and then 問題番号 with its number 1")
 
     # The help: a dialog, not a warning, read line by line with the arrow keys.
+    # Orca 48 may take up a key only after the window has answered it: the
+    # help is open and its name given to the voice, and then Orca presents
+    # the key, which interrupts that name before a word of it is heard. That
+    # is Orca's order of things; the help has opened as the dialog when Orca
+    # named it so before it came to the key.
+    before_f1 = orca.mark()
     new = step(ear, "F1", "the help's first line", said("Tab 次の場所へ移る"))
-    if not any(line.startswith("キー操作") and "ダイアログ" in line for line in new) or any("警告" in line for line in new):
+    if any("警告" in line for line in new) or not (
+            any(line.startswith("キー操作") and "ダイアログ" in line for line in new)
+            or orca.said_before_key(before_f1, r"キー操作\s*ダイアログ", "F1")):
         fail(f"the help did not open as the dialog キー操作: {new}")
     step(ear, "Down", "the help's second line", said("Shift+Tab 前の場所へ移る"))
     step(ear, "Escape", "the problem number box again", lambda line: line.startswith("問題番号"))

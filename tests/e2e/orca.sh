@@ -109,7 +109,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ノベリオン'
 
 status=0
 timeout 480 /usr/bin/python3 "$here/hear_with_orca.py" --began "$dir/began" --spoken "$dir/spoken" \
-  --window "$window" || status=$?
+  --window "$window" --orca-debug "$dir/orca-debug.txt" || status=$?
 # What Orca asked of the game must have had an answer: no object it asked
 # about gone (the help's, once it closed), no child its parent disowns. Qt's
 # notes on the events Orca subscribes to are of Qt and Orca, not the game.
