@@ -84,9 +84,8 @@ locate() {
   mark=$(wc -l <"$log")
   xdotool mousemove "$x" "$y"
   wait_for 5 pointer_seen_since "$mark" || return 1
-  read -r sx sy < <(tail -n +$((mark + 1)) "$log" |
-    sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' | tail -n 1)
-  surface_x=$((x - ${sx%.*})) surface_y=$((y - ${sy%.*}))
+  read -r sx sy < <(pointer_at_since "$mark")
+  surface_x=$((x - sx)) surface_y=$((y - sy))
   xdotool mousemove $((output_x + output_width - 1)) $((output_y + output_height - 1))
   sleep 0.2
 }

@@ -67,8 +67,8 @@ grep -qx "$window_buffer" <(buffers) || fail "no buffer of $window_buffer: $(buf
 # that the window covers its middle wherever it stands. The pointer's last
 # step may be a pixel off the point taken below, which no click depends on.
 pointer_reach $((output_x + 360)) $((output_y + 390)) || fail "the window saw no pointer"
-read -r sx sy < <(sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' "$log" | tail -n 1)
-left=$((output_x + 360 - ${sx%.*})) top=$((output_y + 390 - ${sy%.*})) # the surface's corner on the X screen
+read -r sx sy < <(pointer_at_since 0)
+left=$((output_x + 360 - sx)) top=$((output_y + 390 - sy)) # the surface's corner on the X screen
 click() { # CONTROL
   local x y
   read -r x y < <(centre "$1")

@@ -3,11 +3,19 @@
 # output's place on the X screen) and log (the program's WAYLAND_DEBUG
 # protocol log) are set.
 #   pointer_seen_since LINE   a pointer event in the log after that line
+#   pointer_at_since LINE     "X Y": where in its surface the window saw the
+#                             pointer last, after that line, in whole pixels
 #   pointer_reach X Y         the window has seen the pointer at (X, Y) or
 #                             (X + 1, Y); pointer_x is where it was last put
 
 pointer_seen_since() {
   tail -n +$(($1 + 1)) "$log" | grep -q 'wl_pointer[@#][0-9]*\.\(motion\|enter\)('
+}
+
+pointer_at_since() {
+  tail -n +$(($1 + 1)) "$log" |
+    sed -n 's/.*wl_pointer[@#][0-9]*\.\(motion\|enter\)(.*, \([0-9.]*\), \([0-9.]*\))$/\2 \3/p' |
+    awk 'END { if (NR) printf "%d %d\n", $1, $2 }'
 }
 
 pointer_reach() {
