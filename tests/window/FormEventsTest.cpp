@@ -4,6 +4,7 @@
 #include "FormHarness.h"
 
 #include "PuzzleBook.h"
+#include "WindowHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,16 @@ private slots:
 
         h->tick();
         QCOMPARE(text(h->textBox("Text3")), QStringLiteral(" 0: 0: 1"));
+    }
+
+    // The harness holds the clock: a real second going by while the timer
+    // runs moves nothing, so no test can be passed a tick it did not ask for.
+    void realSecondsLeaveTheClockToTheTest()
+    {
+        h->click("Command1");
+        QTest::qWait(gui::WindowHost::kClockInterval + 500);
+        QVERIFY(h->timer1()->isActive());
+        QCOMPARE(text(h->textBox("Text3")), QStringLiteral(" 0: 0: 0"));
     }
 
     void refreshLeavesTheTypingCursorAlone()

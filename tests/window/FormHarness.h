@@ -11,15 +11,32 @@
 
 #include <optional>
 
-// One shown window whose alert is counted instead of sounded. Mouse events
-// go in through the window, as the platform delivers them, so they land on
-// whichever control lies at the point and Qt's own grab and propagation
-// decide who gets them.
+// Lets Timer1's events through only while tick() delivers one. The timer
+// itself runs as the game decides (started, stopped, its interval), but a
+// real second that passes during a slow step on a busy machine, or under
+// valgrind, must not move the clock behind the test's back.
+class TickGate : public QObject {
+public:
+    bool open = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer && !open; }
+};
+
+// One shown window whose alert is counted instead of sounded, and whose
+// clock moves only when the test ticks it. Mouse events go in through the
+// window, as the platform delivers them, so they land on whichever control
+// lies at the point and Qt's own grab and propagation decide who gets them.
 struct FormHarness {
     int beeps = 0;
+    TickGate gate; // outlives the form, whose timer it watches
     gui::Form1 form{[this] { ++beeps; }};
 
-    FormHarness() { form.show(); }
+    FormHarness()
+    {
+        timer1()->installEventFilter(&gate);
+        form.show();
+    }
     bool exposed() { return QTest::qWaitForWindowExposed(&form); }
     // Shown and active, so that the keyboard focus is real.
     bool active()
@@ -44,10 +61,12 @@ struct FormHarness {
     QLineEdit* textBox(const char* name) const { return control<QLineEdit>(QString::fromUtf8(name)); }
     QTimer* timer1() const { return control<QTimer>(QStringLiteral("Timer1")); }
     // One event of Timer1, delivered the way its own timer event is.
-    void tick() const
+    void tick()
     {
         QTimerEvent event(timer1()->timerId());
+        gate.open = true;
         QCoreApplication::sendEvent(timer1(), &event);
+        gate.open = false;
     }
     gui::ColourBox* swatch(int k) const { return box("Picture2", k); }
     gui::ColourBox* answer(int i) const { return box("Picture3", i); }
