@@ -19,22 +19,40 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DNOVELION_FUZZ=ON \
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_number_text fuzz_game_operations
 
 mkdir -p build-fuzz/findings
-for name in number_text game_operations; do
-  scratch=build-fuzz/corpus/$name
-  log=build-fuzz/fuzz_$name.log
+# One fuzzer on a scratch copy of its seeds; the two run side by side, one
+# process each, so the run takes SECONDS rather than twice that.
+fuzz() {
+  local name=$1
+  shift
+  local scratch=build-fuzz/corpus/$name log=build-fuzz/fuzz_$name.log
   rm -rf "$scratch"
   mkdir -p "$scratch"
   cp fuzz/corpus/$name/* "$scratch"/
+  # Sequences up to 1024 bytes (some 500 operations) are long enough to
+  # play several boards through. An input runs in microseconds: the
+  # generous timeout only keeps a shared, busy machine's stalls from passing
+  # for hangs.
+  build-fuzz/fuzz/fuzz_$name "$scratch" -max_total_time="$seconds" -max_len=1024 \
+    -timeout=60 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$name-" "$@" >"$log" 2>&1
+}
+names=(number_text game_operations)
+pids=()
+for name in "${names[@]}"; do
   echo "fuzz_$name: ${seconds} s on a copy of fuzz/corpus/$name"
-  # One process on one core; sequences up to 1024 bytes (some 500
-  # operations) are long enough to play several boards through. An input
-  # runs in microseconds: the generous timeout only keeps a shared, busy
-  # machine's stalls from passing for hangs.
-  if ! build-fuzz/fuzz/fuzz_$name "$scratch" -max_total_time="$seconds" -max_len=1024 \
-    -timeout=60 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$name-" "$@" >"$log" 2>&1; then
+  fuzz "$name" "$@" &
+  pids+=($!)
+done
+status=0
+for i in "${!names[@]}"; do
+  name=${names[$i]}
+  log=build-fuzz/fuzz_$name.log
+  if wait "${pids[$i]}"; then
+    echo "fuzz_$name:"
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" | sed 's/^/  /'
+  else
     tail -n 60 "$log"
     echo "fuzz_$name found a fault; the input is in build-fuzz/findings/" >&2
-    exit 1
+    status=1
   fi
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" | sed 's/^/  /'
 done
+exit "$status"
