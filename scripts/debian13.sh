@@ -1,45 +1,48 @@
 #!/usr/bin/env bash
-# Runs scripts/test.sh on Debian 13 (trixie) from a Debian machine of another
-# release: in a Debian 13 root made with debootstrap (the minimal variant, as
-# bare as a fresh install), kept in
+# Runs the tests on Debian 13 (trixie) from a Debian machine of another
+# release: scripts/test-here.sh --sanitizers, in a Debian 13 root made with
+# debootstrap (the minimal variant, as bare as a fresh install), kept in
 # ${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13 and reused by the next run.
 #
-#   scripts/debian13.sh [--clean]
+#   scripts/debian13.sh [--clean] [--prepare]
 #
 # --clean makes the root afresh, as on a machine that never had one.
+# --prepare only makes the root and installs the tests' packages in it, the
+#   part that waits on the network, so that scripts/test.sh can do it while
+#   it compiles.
 #
 # The packages come from the machine's own Debian mirror, read from its apt
 # sources. The working tree (without its build directories) is copied to
 # /src in the root, whose build directories stay there between runs, so a
-# second run installs nothing and rebuilds only what changed. test.sh runs in
-# a mount namespace of its own: /proc, /sys and /dev are bound into the root
-# there, and go with it when the run ends. The exit code is test.sh's.
-# Needs root: it asks sudo for itself when run as a user.
+# second run installs nothing and rebuilds only what changed. The tests run
+# in a mount namespace of their own: /proc, /sys and /dev are bound into the
+# root there, and go with it when the run ends. The exit code is the tests'.
+# Each phase's time is printed, and written to NOVELION_PHASES when set
+# (scripts/phases.sh). Needs root: it asks sudo for itself when run as a
+# user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=$PWD
+# shellcheck source=phases.sh
+. scripts/phases.sh
 
 clean=no
-case "${1:-}" in
-  --clean) clean=yes ;;
-  '') ;;
-  *) echo "usage: $0 [--clean]" >&2; exit 2 ;;
-esac
+prepare_only=no
+for arg in "$@"; do
+  case "$arg" in
+    --clean) clean=yes ;;
+    --prepare) prepare_only=yes ;;
+    *) echo "usage: $0 [--clean] [--prepare]" >&2; exit 2 ;;
+  esac
+done
 
 # The caller's cache, also when sudo runs the rest as root.
 root=${NOVELION_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13}
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo env NOVELION_DEBIAN13_ROOT="$root" "$tree/scripts/debian13.sh" "$@"
+  exec sudo env NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="${NOVELION_PHASES:-}" \
+    "$tree/scripts/debian13.sh" "$@"
 fi
 release=trixie
-
-started=$SECONDS
-phase_started=$SECONDS
-took() {
-  local seconds=$((SECONDS - phase_started))
-  printf 'debian13: %s took %d min %02d s\n' "$1" $((seconds / 60)) $((seconds % 60)) >&2
-  phase_started=$SECONDS
-}
 
 # One run at a time per root: two would share its /src and its dpkg.
 mkdir -p "$(dirname "$root")"
@@ -91,17 +94,14 @@ if [ "$clean" = yes ] && [ -e "$root" ]; then
 fi
 
 if [ ! -d "$root" ]; then
-  if ! command -v debootstrap >/dev/null; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-  fi
+  phase_begin "Debian 13: making the root (debootstrap)"
+  "$tree/scripts/deps.sh" root
   # Made aside and moved into place when complete, so that an interrupted
   # run leaves nothing that the next would take for a root.
   rm -rf --one-file-system "$root.partial"
   echo "debian13: debootstrap $release from $mirror" >&2
   debootstrap --variant=minbase "$release" "$root.partial" "$mirror" >&2
   mv "$root.partial" "$root"
-  took "making the root (debootstrap)"
 else
   echo "debian13: reusing $root" >&2
 fi
@@ -127,10 +127,10 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/src"
 find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 tar -C "$tree" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$root/src" -xpf -
-took "copying the tree"
 
 # In a mount namespace of its own, so the mounts end with the run, whatever
-# way it ends. The caller's environment stays out.
+# way it ends. The caller's environment stays out, but for the file that
+# the root's own phases are written to.
 # shellcheck disable=SC2016 # expanded by the inner shell
 in_root() {
   unshare --mount --propagation private bash -euc '
@@ -140,16 +140,22 @@ in_root() {
       mount --bind "/$dir" "$root/$dir"
     done
     exec chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root TERM="${TERM:-dumb}" "$@"' in_root "$root" "$@"
+      HOME=/root TERM="${TERM:-dumb}" NOVELION_PHASES=/tmp/novelion-phases "$@"' in_root "$root" "$@"
 }
 
-# The packages first, apart from test.sh's own call (which then finds them
+# The packages first, apart from the tests' own call (which then finds them
 # all), to tell the time they take.
+phase_begin "Debian 13: packages in the root"
 in_root bash -c 'cd /src && scripts/deps.sh test'
-took "installing packages"
+phase_end
+[ "$prepare_only" = no ] || exit 0
+
+# The root's phases join the caller's table; the root's clock is this
+# machine's.
+rm -f "$root/tmp/novelion-phases"
 status=0
-in_root bash -c 'cd /src && scripts/test.sh' || status=$?
-took "building and testing (scripts/test.sh, exit code $status)"
-seconds=$((SECONDS - started))
-printf 'debian13: all in %d min %02d s\n' $((seconds / 60)) $((seconds % 60)) >&2
+in_root bash -c 'cd /src && scripts/test-here.sh --sanitizers' || status=$?
+if [ -n "${NOVELION_PHASES:-}" ] && [ -f "$root/tmp/novelion-phases" ]; then
+  cat "$root/tmp/novelion-phases" >>"$NOVELION_PHASES"
+fi
 exit "$status"

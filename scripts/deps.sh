@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (deps.sh build), building and
-# testing (deps.sh test), benchmarking (deps.sh bench) or building for
-# Windows (deps.sh windows, for scripts/windows.sh) needs, and only those
-# that are missing, so a second run costs a few dpkg queries.
+# testing (deps.sh test), benchmarking (deps.sh bench), building for
+# Windows (deps.sh windows, for scripts/windows.sh) or making another
+# release's root (deps.sh root, for scripts/debian13.sh) needs, and only
+# those that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 
 build_packages=(
@@ -18,6 +19,7 @@ build_packages=(
 )
 test_packages=(
   "${build_packages[@]}"
+  ccache                 # a fresh clone compiles only what changed since the last build
   libgtest-dev
   qt6-base-private-dev   # switching accessibility on in the window tests, as a screen reader does
   valgrind               # the whole game under memcheck
@@ -62,13 +64,18 @@ windows_packages=(
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   base-files mingw-w64-common   # the licence texts the packages carry
 )
+root_packages=(
+  debootstrap
+  util-linux             # unshare and flock
+)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 build|test|bench|windows" >&2; exit 2 ;;
+  root) wanted=("${root_packages[@]}") ;;
+  *) echo "usage: $0 build|test|bench|windows|root" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,42 +1,92 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
-set -euo pipefail
+# Every test, as CI runs them: installs what is missing, builds, and tests
+# the game on this machine's release and, from Debian 12, on Debian 13 in a
+# root of its own (scripts/debian13.sh) and as the Windows program under
+# Wine. Ends with a table of its phases and the minutes each took.
+#
+# Phases that wait on the network or take little of the processors run in
+# the background beside the rest: making the Debian 13 root and installing
+# its packages, and building Qt's base for Windows, which runs at the
+# lowest priority and so takes the time that the tests leave idle (an
+# end-to-end test waits on its servers more than it computes). The
+# sanitizer build and the fuzzers run once, on Debian 13: its Qt, 6.8, is
+# the one most of the code written for one Qt version is built for, and the
+# fuzzers' targets are the rules, which are the same everywhere.
+#
+# For work on one platform: scripts/test-here.sh tests this release alone
+# (with --sanitizers as wanted), scripts/test-windows.sh adds the Windows
+# program's tests to that, and scripts/debian13.sh tests Debian 13 alone.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh test
+# shellcheck source=phases.sh
+. scripts/phases.sh
 
-# The tests type, find and compare Japanese texts, so they need a UTF-8
-# locale; C.UTF-8 is on every Debian system, a login's locale not always.
-[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+phases=$(mktemp)
+export NOVELION_PHASES=$phases
+logs=$(mktemp -d)
+trap 'rm -rf "$phases" "$logs"' EXIT
+status=0
+release="Debian $(. /etc/os-release && echo "${VERSION_ID:-?}")"
 
-# The Windows program is made on Debian 12, the release its recipe for Qt's
-# base is written for (scripts/windows.sh; the first run builds that Qt into
-# the cache, about 10 minutes), and tested with the rest: its hardening, its
-# installer, and a game played under Wine.
-windows_exe=
-if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
-  scripts/windows.sh
-  windows_exe=$PWD/build-windows/novelion.exe
+# Prints a background phase's log once it has ended, and says whether it
+# passed.
+finished() {
+  local pid=$1 log=$2 ok=0
+  wait "$pid" || ok=$?
+  cat "$log" >&2
+  return "$ok"
+}
+
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$codename" = trixie ]; then
+  scripts/test-here.sh --sanitizers || status=1
 else
-  echo "The Windows program is built and tested on Debian 12 only (scripts/windows.sh)."
+  # Every package of this machine before the background phases that use
+  # them: none may wait on (or hold) the package manager. The root's own
+  # packages are the root's, and install beside this machine's.
+  debian13=
+  if phase_run "$release: debootstrap, to make the root" scripts/deps.sh root; then
+    scripts/debian13.sh --prepare >"$logs/debian13.log" 2>&1 &
+    debian13=$!
+  else
+    status=1
+  fi
+  wanted=(test)
+  [ "$codename" != bookworm ] || wanted+=(windows)
+  packages() {
+    local list
+    for list in "${wanted[@]}"; do scripts/deps.sh "$list" || return 1; done
+  }
+  phase_run "$release: packages" packages || status=1
+
+  windows=
+  if [ "$codename" = bookworm ]; then
+    phase_run "Windows: Qt's base (once) and the program, in the background" \
+      nice -n 19 scripts/windows.sh >"$logs/windows.log" 2>&1 &
+    windows=$!
+  fi
+
+  scripts/test-here.sh || status=1
+
+  if [ -n "$debian13" ]; then
+    if finished "$debian13" "$logs/debian13.log"; then
+      scripts/debian13.sh || status=1
+    else
+      echo "Making the Debian 13 root failed (its log is above)" >&2
+      status=1
+    fi
+  fi
+
+  if [ -n "$windows" ]; then
+    if finished "$windows" "$logs/windows.log"; then
+      scripts/test-windows.sh || status=1
+    else
+      echo "Building the Windows program failed (its log is above)" >&2
+      status=1
+    fi
+  fi
 fi
 
-jobs=$(nproc)
-# A warning fails the build here, as in CI, which runs this script.
-cmake -S . -B build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DNOVELION_WINDOWS_EXE="$windows_exe"
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
-
-# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# with recovery off, any finding fails its test. The packaging checks stay
-# out: they examine the package, not the program's memory.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-asan -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS="$sanitize" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
-cmake --build build-asan -j"$jobs"
-(cd build-asan &&
-  ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" -E '^package\.')
-
-# Each libFuzzer target for 30 s from its committed seeds (built with clang
-# in build-fuzz); a finding fails the run.
-fuzz/run.sh 30
+echo
+phase_table "$phases"
+exit "$status"

@@ -17,8 +17,8 @@
 # source's version); a changed recipe builds Qt afresh, an unchanged one
 # reuses it. --clean removes the cache's Qt and build-windows/ first.
 #
-# Qt's build takes about 10 minutes on two idle cores; the game then half a
-# minute.
+# Qt's build takes about 25 minutes on two cores (45 minutes of processor
+# time); the game then about a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -145,7 +145,7 @@ fetch_qt_source() {
 }
 
 build_qt() {
-  echo "Building Qt's base for Windows into $qt_win (about 10 minutes on two cores)"
+  echo "Building Qt's base for Windows into $qt_win (about 25 minutes on two cores)"
   rm -rf "$qt_win" "$qt_src/build" "$qt_src/src"
   [ -f "$qt_src/qt6-base_${qt_version#*:}.dsc" ] || fetch_qt_source
   # Debian's own patches are applied as it unpacks.
