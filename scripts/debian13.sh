@@ -17,9 +17,8 @@
 # second run installs nothing and rebuilds only what changed. The tests run
 # in a mount namespace of their own: /proc, /sys and /dev are bound into the
 # root there, and go with it when the run ends. The exit code is the tests'.
-# Each phase's time is printed, and written to NOVELION_PHASES when set
-# (scripts/phases.sh). Needs root: it asks sudo for itself when run as a
-# user.
+# It ends with a table of its phases' times (scripts/phases.sh). Needs
+# root: it asks sudo for itself when run as a user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=$PWD
@@ -39,7 +38,9 @@ done
 # The caller's cache, also when sudo runs the rest as root.
 root=${NOVELION_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13}
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo env NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="${NOVELION_PHASES:-}" \
+  # When the table was to be this process's, it is the one run as root's.
+  [ -z "$_phase_owner" ] || { rm -f "$NOVELION_PHASES"; NOVELION_PHASES=; }
+  exec sudo env NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="$NOVELION_PHASES" \
     "$tree/scripts/debian13.sh" "$@"
 fi
 release=trixie
@@ -155,7 +156,5 @@ phase_end
 rm -f "$root/tmp/novelion-phases"
 status=0
 in_root bash -c 'cd /src && scripts/test-here.sh --sanitizers' || status=$?
-if [ -n "${NOVELION_PHASES:-}" ] && [ -f "$root/tmp/novelion-phases" ]; then
-  cat "$root/tmp/novelion-phases" >>"$NOVELION_PHASES"
-fi
+[ ! -f "$root/tmp/novelion-phases" ] || cat "$root/tmp/novelion-phases" >>"$NOVELION_PHASES"
 exit "$status"

@@ -1,19 +1,27 @@
 # Timing of the test scripts' phases, sourced by them. Each phase is written
 # as one line (start and end in seconds since the epoch, exit code, name) to
-# the file named by NOVELION_PHASES, when it is set, so that phases run side
-# by side, or inside another release's root, come together in one table.
+# the file named by NOVELION_PHASES, which the scripts a script starts
+# inherit, so that phases run side by side, or inside another release's
+# root, come together in one table.
 #
 #   phase_begin "Debian 12: build"; ...; phase_end
 #
 # A phase still open when its script exits (a command failed under set -e)
-# is written with that exit code.
+# is written with that exit code. A script that finds NOVELION_PHASES unset
+# is the outermost one: it keeps the file, and prints the table as it exits.
 
 _phase_name=
 _phase_start=
+_phase_owner=
+if [ -z "${NOVELION_PHASES:-}" ]; then
+  NOVELION_PHASES=$(mktemp)
+  export NOVELION_PHASES
+  _phase_owner=yes
+fi
 
 # START STATUS NAME, ending now.
 _phase_write() {
-  [ -z "${NOVELION_PHASES:-}" ] || printf '%s\t%s\t%s\t%s\n' "$1" "$(date +%s)" "$2" "$3" >>"$NOVELION_PHASES"
+  printf '%s\t%s\t%s\t%s\n' "$1" "$(date +%s)" "$2" "$3" >>"$NOVELION_PHASES"
 }
 
 phase_begin() {
@@ -44,6 +52,11 @@ phase_run() {
 _phase_at_exit() {
   local status=$?
   phase_end "$status"
+  if [ -n "$_phase_owner" ]; then
+    echo >&2
+    phase_table "$NOVELION_PHASES" >&2
+    rm -f "$NOVELION_PHASES"
+  fi
   return "$status"
 }
 trap _phase_at_exit EXIT

@@ -33,9 +33,10 @@ scripts/deps.sh test
 jobs=$(nproc)
 # Compiled through a cache outside the clone, so that a fresh clone (as
 # each of CI's runs is) compiles only what changed since an earlier build
-# on this machine, in whichever folder that was.
-export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/ccache} CCACHE_BASEDIR=$PWD
-cached=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# on this machine, in whichever folder that was. The launcher carries its
+# settings, so that any later build of these folders uses them too.
+ccache="env;CCACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/novelion/ccache;CCACHE_BASEDIR=$PWD;ccache"
+cached=(-DCMAKE_C_COMPILER_LAUNCHER="$ccache" -DCMAKE_CXX_COMPILER_LAUNCHER="$ccache")
 
 phase_begin "$release: build"
 # A warning fails the build here, as in CI. The Windows program's tests are

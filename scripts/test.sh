@@ -21,10 +21,8 @@ cd "$(dirname "$0")/.."
 # shellcheck source=phases.sh
 . scripts/phases.sh
 
-phases=$(mktemp)
-export NOVELION_PHASES=$phases
 logs=$(mktemp -d)
-trap 'rm -rf "$phases" "$logs"' EXIT
+trap '_phase_at_exit; rm -rf "$logs"' EXIT
 status=0
 release="Debian $(. /etc/os-release && echo "${VERSION_ID:-?}")"
 
@@ -87,6 +85,4 @@ else
   fi
 fi
 
-echo
-phase_table "$phases"
 exit "$status"
