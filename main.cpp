@@ -63,12 +63,13 @@ int main(int argc, char* argv[])
         window = &frame.emplace(form);
     window->show();
     const int status = app.exec();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-    // Qt 6.8's Wayland client can hang for good as the application is torn
-    // down: the display waits for its event thread, which waits in
-    // wl_display_read_events for a read the main thread prepared and never
-    // finished. The window is closed by now and the game keeps nothing, so
-    // the program ends here rather than tear the connection down.
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    // The Wayland client of Qt 6.4 and 6.8 can hang for good as the
+    // application is torn down: the display waits for its event thread,
+    // which waits in wl_display_read_events for a read the main thread
+    // prepared and never finished (seen on both, a few closes in ten). The
+    // window is closed by now and the game keeps nothing, so the program
+    // ends here rather than tear the connection down.
     if (frame) {
         std::fflush(nullptr);
         std::_Exit(status);
