@@ -17,10 +17,13 @@ sound_session_end() {
 }
 
 # Everything the sound server and its clients look at is private, so the
-# user's own server is never seen, used or started.
+# user's own server is never seen, used or started. The cache too: there
+# libcanberra keeps where it last found each event's sound, which would
+# let a case without a theme find the file another case had found.
 sound_private_environment() {
-  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state HOME=$work/home
-  mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$HOME"
+  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state \
+    XDG_CACHE_HOME=$work/cache HOME=$work/home
+  mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$HOME"
   unset PULSE_SERVER PULSE_SINK PULSE_COOKIE DBUS_SESSION_BUS_ADDRESS
 }
 
