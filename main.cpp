@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "LayoutFrame.h"
+#include "ProgramFonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,6 +49,7 @@ QIcon windowIcon()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    desktop::addProgramFonts();
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
     if (const QIcon icon = windowIcon(); !icon.isNull())
