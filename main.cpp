@@ -1,6 +1,6 @@
 #include "Form1.h"
 #include "LayoutFrame.h"
-#include "ProgramFonts.h"
+#include "PlatformSetup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,7 +49,7 @@ QIcon windowIcon()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    desktop::addProgramFonts();
+    desktop::setUpPlatform();
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
     if (const QIcon icon = windowIcon(); !icon.isNull())

@@ -5,9 +5,10 @@
 // from: a new caption, message or line of help brings its characters with
 // it. Run at build time only; never installed.
 //
-// Besides the tables' texts: the digits, colon, blank and minus sign of the
-// numbers and times the game writes, and every printable ASCII character,
-// which is what a player can type into the text boxes.
+// Besides the tables' texts: what a player can type into the text boxes,
+// every printable ASCII character (the digits, colon, blank and minus sign
+// of the game's own numbers and times among them) and, as a Japanese input
+// method types them, their full-width forms and the ideographic space.
 
 #include "FormLayout.h"
 #include "HelpText.h"
@@ -69,6 +70,9 @@ int main()
     std::set<char32_t> characters;
     for (char32_t c = 0x20; c < 0x7F; ++c)
         characters.insert(c);
+    for (char32_t c = 0xFF01; c < 0xFF5F; ++c)
+        characters.insert(c);
+    characters.insert(U'\u3000');
 
     bool ok = addCodePoints(kCaption, characters);
     for (const ButtonRow& button : kButtons)
@@ -82,9 +86,7 @@ int main()
     for (const KeyHelp& row : kKeyHelp)
         for (const char* text : {row.where, row.keys, row.action})
             ok = addCodePoints(text, characters) && ok;
-    // The help's lines join a place, its keys and what they do with
-    // ideographic spaces.
-    for (const char* text : {kTabOrder, kHelpTitle, kHelpClose, "\u3000"})
+    for (const char* text : {kTabOrder, kHelpTitle, kHelpClose})
         ok = addCodePoints(text, characters) && ok;
     if (!ok) {
         std::fputs("novelion-characters: a text of the tables is not UTF-8\n", stderr);

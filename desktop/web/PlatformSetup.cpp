@@ -1,4 +1,4 @@
-#include "ProgramFonts.h"
+#include "PlatformSetup.h"
 
 #include <QFontDatabase>
 #include <QString>
@@ -9,7 +9,7 @@ namespace desktop {
 // down to the characters the window can draw. It is the only family with
 // Japanese glyphs the page has, so the window's choice of family finds it
 // as it would find an installed gothic.
-void addProgramFonts()
+void setUpPlatform()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/novelion-gothic.ttf"));
 }
