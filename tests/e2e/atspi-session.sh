@@ -139,8 +139,11 @@ EOF
   [ -n "$a11y_bus" ] || { echo "the accessibility bus has no address" >&2; show_logs; return 1; }
 
   # The registry would be started on demand by the accessibility bus, as a
-  # child of the launcher's bus daemon; started here it is ours to stop.
-  /usr/libexec/at-spi2-registryd >"$dir/registry.log" 2>&1 &
+  # child of the launcher's bus daemon; started here it is ours to stop. It
+  # is told the bus's address: looking it up, it asks the X server first,
+  # and on a loaded machine it once failed to open the display, found no
+  # bus, and took its name on the session bus, where no client looks.
+  AT_SPI_BUS_ADDRESS=$a11y_bus /usr/libexec/at-spi2-registryd >"$dir/registry.log" 2>&1 &
   started+=($!)
   wait_for "the registry" registry_up
 }
