@@ -2,7 +2,8 @@
 # Installs the Debian packages that building (deps.sh build), building and
 # testing (deps.sh test), benchmarking (deps.sh bench), building for
 # Windows (deps.sh windows, for scripts/windows.sh), building for the
-# browser in a Debian 13 root (deps.sh web, for scripts/web.sh) or making
+# browser in a Debian 13 root (deps.sh web, for scripts/web.sh) and testing
+# it (deps.sh web-test, and deps.sh npm where there is no npm) or making
 # another release's root (deps.sh root, for scripts/debian13.sh) needs, and
 # only those that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
@@ -74,6 +75,12 @@ web_packages=(
   dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
   procps util-linux      # pgrep and flock: one Qt build in the cache at a time
 )
+web_test_packages=(
+  chromium python3       # the page played in Debian's browser, served by Python's http.server
+)
+npm_packages=(
+  nodejs npm             # the page's test (puppeteer-core, which drives the installed browser)
+)
 root_packages=(
   debootstrap
   util-linux             # unshare and flock
@@ -85,8 +92,10 @@ case "${1:-}" in
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
+  web-test) wanted=("${web_test_packages[@]}") ;;
+  npm) wanted=("${npm_packages[@]}") ;;
   root) wanted=("${root_packages[@]}") ;;
-  *) echo "usage: $0 build|test|bench|windows|web|root" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|bench|windows|web|web-test|npm|root" >&2; exit 2 ;;
 esac
 
 missing=()
