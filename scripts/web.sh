@@ -73,9 +73,10 @@ in_root_build() {
   # scripts/windows.sh: everything compiled for size, and left out what
   # the game never shows though Qt's code reaches it, so that the static
   # link would keep it. Unlike there:
-  # - OpenGL stays: Qt 6.8.2's platform plugin includes its texture blitter
-  #   whether OpenGL is on or not, and does not compile without it (the
-  #   program draws through WebGL then);
+  # - OpenGL stays: Qt 6.8.2's platform plugin builds its backing store,
+  #   which every widget draws into, only with OpenGL, and includes
+  #   OpenGL's texture blitter either way (it does not compile without).
+  #   The widgets still draw through the canvas's 2D context, not WebGL;
   # - FreeType stays: the browser has no font rasteriser that Qt can use;
   # - a unity build, which halves Qt's build time.
   local qt_flags=(
