@@ -6,6 +6,12 @@
 #include <QImage>
 #include <QResource>
 
+#if defined(__EMSCRIPTEN__)
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +49,19 @@ QIcon windowIcon()
     return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
+#if defined(__EMSCRIPTEN__)
+// In a browser, Qt builds the page's accessibility tree when the user asks
+// for it (its "Enable Screen Reader" button) but never says accessibility is
+// active, so the names the window gives its controls only for an active
+// screen reader would never reach the page. Said active from the start, the
+// window names them as it opens; the page reads them when the tree is built.
+void activateBrowserAccessibility()
+{
+    if (QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        accessibility->setActive(true);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -52,6 +71,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
     if (const QIcon icon = windowIcon(); !icon.isNull())
         QApplication::setWindowIcon(icon);
+#if defined(__EMSCRIPTEN__)
+    activateBrowserAccessibility();
+#endif
 
     gui::Form1 form;
     // On X the window manager keeps the form's one size. On Wayland the

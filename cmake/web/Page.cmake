@@ -8,6 +8,9 @@
 # its loader expects (a module factory named novelion_entry, the runtime
 # methods it calls, the memory it needs) and the loader beside it. A plain
 # add_executable is not finalised by itself, so it is done here.
+# main.cpp tells Qt's browser platform that accessibility is active, which
+# only its private interface can.
+target_link_libraries(novelion PRIVATE Qt6::GuiPrivate)
 qt_finalize_target(novelion)
 set(NOVELION_PAGE_PROGRAM novelion)
 set(NOVELION_PAGE_ENTRY novelion_entry)
