@@ -168,3 +168,51 @@ test('problem 3 is set from the problem box, a miss sounds the alert, right colo
   }
   await expectBoard('after every right colour', solution);
 });
+
+// The names a screen reader is given, from the browser's own accessibility
+// tree of the page: each of the board's cells, in order, then every other
+// button.
+async function spokenNames() {
+  const names = { cells: [], otherButtons: [] };
+  (function walk(node) {
+    if (node.role === 'button') {
+      if (/\d行\d列$/.test(node.name ?? '')) names.cells.push(node.name);
+      else names.otherButtons.push(node.name ?? '');
+    }
+    for (const child of node.children ?? []) walk(child);
+  })(await page.accessibility.snapshot());
+  return names;
+}
+const colourNames = ['赤', '青', '黄', '緑', '橙', '紫'];
+const cellNames = board => Array.from(board, (c, i) =>
+  `${c === '0' ? '空き' : colourNames[c - 1]}、${Math.floor(i / 6) + 1}行${(i % 6) + 1}列`);
+
+async function expectCellNames(what, board) {
+  const want = cellNames(board);
+  let cells = [];
+  for (let tries = 0; tries < 50; ++tries) {
+    ({ cells } = await spokenNames());
+    if (cells.length === want.length && cells.every((name, i) => name === want[i])) return;
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  assert.deepEqual(cells, want, what);
+}
+
+test('with the screen reader switched on, every control is named and the cells follow the board', async () => {
+  // Qt's page keeps its tree empty until this hidden button is pressed.
+  const enable = await page.$('::-p-aria(Enable Screen Reader)');
+  assert.ok(enable, 'the page offers no way to switch its screen reader support on');
+  await enable.evaluate(button => button.click());
+
+  // Problem 3 as the first test left it: solved.
+  await expectCellNames('the solved board', solution);
+  const { otherButtons } = await spokenNames();
+  assert.ok(otherButtons.length > 0 && otherButtons.every(name => name !== ''),
+            `unnamed buttons: ${JSON.stringify(otherButtons)}`);
+  assert.ok(otherButtons.includes('問題セット'), `the buttons: ${JSON.stringify(otherButtons)}`);
+
+  // Setting the problem again empties its cells, and the names follow.
+  await click('Command1');
+  await expectBoard('after setting problem 3 again', givens);
+  await expectCellNames('the board set afresh', givens);
+});
