@@ -7,6 +7,7 @@
 #include <QResource>
 
 #if defined(__EMSCRIPTEN__)
+#include <QFontDatabase>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -73,6 +74,9 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(icon);
 #if defined(__EMSCRIPTEN__)
     activateBrowserAccessibility();
+    // A page has no fonts of the system's for Qt to find: the build compiles
+    // in the Japanese one that the texts are set in (cmake/web/Page.cmake).
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/novelion-gothic.ttf"));
 #endif
 
     gui::Form1 form;

@@ -74,6 +74,7 @@ web_packages=(
   qt6-base-dev qt6-base-dev-tools   # the host's Qt tools (moc, rcc, uic, syncqt), the version of the source
   dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
   procps util-linux      # pgrep and flock: one Qt build in the cache at a time
+  fonts-vlgothic python3-fonttools   # the Japanese font compiled in, cut down to the window's characters
 )
 web_test_packages=(
   chromium python3       # the page played in Debian's browser, served by Python's http.server
