@@ -75,6 +75,7 @@ web_packages=(
   dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
   procps util-linux      # pgrep and flock: one Qt build in the cache at a time
   fonts-vlgothic python3-fonttools   # the Japanese font compiled in, cut down to the window's characters
+  fonts-dejavu-core base-files   # the licence texts the site carries (Qt's plugin has DejaVu Sans in it)
 )
 web_test_packages=(
   chromium python3       # the page played in Debian's browser, served by Python's http.server

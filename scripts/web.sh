@@ -7,7 +7,8 @@
 #
 # writes the site into build-web/: index.html (the page) and its icon
 # novelion.png, novelion.js and novelion.wasm (the program), qtloader.js
-# (Qt's loader, which the page calls); and into build-web-tools/ the
+# (Qt's loader, which the page calls), licenses/ (the game's, Qt's with
+# where its source comes from, the fonts'); and into build-web-tools/ the
 # browser build's novelion-places, which prints every control's place and
 # runs under node. --test then plays the page in Debian's Chromium
 # (tests/web, with puppeteer-core from npm, as its package-lock.json pins
@@ -127,8 +128,13 @@ in_root_build() {
   # is the rest), no warning let through. No tests here: they run on
   # Linux.
   local start=$SECONDS
+  local ours
+  ours=$(cd "$patches" 2>/dev/null && find . -name '*.patch' -printf '%f\n' | sort | paste -sd, - || true)
+  ours=${ours:+"and the game's own (${ours//,/, }, kept in its cmake/web/qt-patches)"}
   cmake -G Ninja -S /src -B "$out" -DCMAKE_TOOLCHAIN_FILE="$qt_wasm/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    "-DNOVELION_QT_SOURCE=Qt's base from Debian's source package qt6-base, version $qt_version, which any Debian mirror and Debian's snapshot archive keep (on Debian 13: apt-get source qt6-base=$qt_version), with Debian's patches ${ours:-and no others}, built with Debian's emscripten $emscripten_version and configured with: ${qt_flags[*]}" \
+    >/dev/null
   nice cmake --build "$out" -j"$jobs"
   echo "The game built in $((SECONDS - start)) s"
 }
@@ -172,6 +178,7 @@ mkdir -p "$site.partial" "$tools"
 for file in index.html novelion.png novelion.js novelion.wasm qtloader.js; do
   cp "$built/$file" "$site.partial/"
 done
+cp -r "$built/licenses" "$site.partial/"
 rm -rf "$site"
 mv "$site.partial" "$site"
 cp "$built/window/novelion-places.js" "$built/window/novelion-places.wasm" "$tools/"

@@ -2,7 +2,9 @@
 # program's novelion.js and novelion.wasm, Qt's loader (qtloader.js), the
 # page that starts them, index.html, and its icon, novelion.png (the
 # desktop icon's 64-pixel size; the tab shows it, as a page has no window
-# icon), all in the build folder, which is the site to serve as it is.
+# icon), with licenses/ (the game's licence, Qt's, where Qt's source comes
+# from, and the fonts' notices), all in the build folder, which is the site
+# to serve as it is.
 #
 # Qt sets a browser program up as it finalises the target: the link options
 # its loader expects (a module factory named novelion_entry, the runtime
@@ -37,3 +39,20 @@ add_custom_command(OUTPUT ${web_font}
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/subset-font.py ${NOVELION_WEB_FONT} ${font_text_sources}
   VERBATIM)
 qt_add_resources(novelion webfont PREFIX /fonts BASE ${CMAKE_CURRENT_BINARY_DIR}/fonts FILES ${web_font})
+
+# What the site must carry for what is linked into it: Qt's licence with
+# where its source comes from (NOVELION_QT_SOURCE, which scripts/web.sh
+# gives), and the notices of the fonts it draws with, from Debian's packages
+# of them.
+set(NOVELION_QT_SOURCE "Qt ${Qt6_VERSION}, from the source this build's Qt was built from" CACHE STRING
+    "Where the statically linked Qt comes from, as told in the site's licenses")
+set(licenses ${CMAKE_CURRENT_BINARY_DIR}/licenses)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${licenses}/LICENSE.txt COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/web/QT-SOURCE.txt.in ${licenses}/Qt-SOURCE.txt @ONLY)
+foreach(pair IN ITEMS "common-licenses/LGPL-3|Qt-LGPL-3.0.txt" "common-licenses/GPL-3|Qt-GPL-3.0.txt"
+                      "doc/fonts-vlgothic/copyright|VLGothic.txt" "doc/fonts-dejavu-core/copyright|DejaVu.txt")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  configure_file(/usr/share/${from} ${licenses}/${to} COPYONLY)
+endforeach()
