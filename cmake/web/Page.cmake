@@ -5,14 +5,14 @@
 # icon), with licenses/ (the game's licence, Qt's, where Qt's source comes
 # from, and the fonts' notices), all in the build folder, which is the site
 # to serve as it is.
-#
+
+# main.cpp tells Qt's browser platform that accessibility is active, which
+# only its private interface can.
+target_link_libraries(novelion PRIVATE Qt6::GuiPrivate)
 # Qt sets a browser program up as it finalises the target: the link options
 # its loader expects (a module factory named novelion_entry, the runtime
 # methods it calls, the memory it needs) and the loader beside it. A plain
 # add_executable is not finalised by itself, so it is done here.
-# main.cpp tells Qt's browser platform that accessibility is active, which
-# only its private interface can.
-target_link_libraries(novelion PRIVATE Qt6::GuiPrivate)
 qt_finalize_target(novelion)
 set(NOVELION_PAGE_PROGRAM novelion)
 set(NOVELION_PAGE_ENTRY novelion_entry)
