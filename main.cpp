@@ -1,3 +1,4 @@
+#include "FontBook.h"
 #include "Form1.h"
 #include "LayoutFrame.h"
 
@@ -77,6 +78,11 @@ int main(int argc, char* argv[])
     // A page has no fonts of the system's for Qt to find: the build compiles
     // in the Japanese one that the texts are set in (cmake/web/Page.cmake).
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/novelion-gothic.ttf"));
+    // The buttons use the toolkit's default font, which in a page is DejaVu
+    // Sans at 12 points: no Japanese, and larger than the 9 points of Qt's
+    // default on a Linux desktop that the buttons' captions were fitted to.
+    // They get that size in the family of the layout's texts.
+    QApplication::setFont(QFont(gui::FontBook::family(), 9));
 #endif
 
     gui::Form1 form;
