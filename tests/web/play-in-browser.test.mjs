@@ -134,12 +134,14 @@ async function expectTones(what, before, count) {
   assert.equal(await tones() - before, count, `${what}: the alert's tones`);
 }
 
-test('problem 3 is set from the problem box, a miss sounds the alert, right colours complete it', async () => {
+test('problem 3 is set from the problem box as 0.3e1, a miss sounds the alert, right colours complete it', async () => {
   await click('Text1');
   await page.keyboard.down('Control');
   await page.keyboard.press('a');
   await page.keyboard.up('Control');
-  await page.keyboard.type('3');
+  // 3 written with a point and an exponent, which the browser build reads
+  // through its own fallback (strtod, game/NumberText.cpp).
+  await page.keyboard.type('0.3e1');
   await click('Command1');
   await expectBoard('after setting problem 3', givens);
 
