@@ -79,7 +79,9 @@ in_root_build() {
   #   OpenGL's texture blitter either way (it does not compile without).
   #   The widgets still draw through the canvas's 2D context, not WebGL;
   # - FreeType stays: the browser has no font rasteriser that Qt can use;
-  # - a unity build, which halves Qt's build time.
+  # - a unity build: about the same wall time on many cores, but 12 minutes
+  #   of processor time rather than 16, which is what a two-core machine
+  #   waits for.
   local qt_flags=(
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
