@@ -64,6 +64,8 @@ in_root_build() {
   ln -sfn /usr/share/emscripten "$emsdk/upstream/emscripten"
   echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
   export EMSDK=$emsdk
+  # Qt's tools (moc, rcc) want a UTF-8 locale and say so on each run.
+  export LC_ALL=C.UTF-8
   # emscripten's JavaScript optimiser requires acorn, which Debian keeps
   # where node does not look by itself.
   export NODE_PATH=/usr/share/nodejs

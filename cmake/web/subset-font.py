@@ -22,6 +22,8 @@ def main():
     # Qt's rasteriser in the browser draws unhinted; the hints would only
     # add to the download.
     options.hinting = False
+    # FontForge's timestamp, which the subsetter would drop with a warning.
+    options.drop_tables += ['FFTM']
     options.layout_features = ['*']
     # The font keeps saying it is a Japanese one: Qt picks fallback fonts for
     # ideographs by the code pages and Unicode ranges a font claims, which
