@@ -24,15 +24,16 @@
 # changed recipe builds Qt afresh, an unchanged one reuses it. --clean
 # removes the cache's Qt for the browser and the game's build first.
 #
-# Qt's build takes about 4 minutes on 13 cores (configure 2, build 2; 13
+# Qt's build takes about 4 minutes on 13 cores (configure 2, build 2; 12
 # minutes of processor time); the game then under a minute. Needs root, for
-# the Debian 13 root: it asks sudo for itself when run as a user.
+# the Debian 13 root: it asks sudo for itself when run as a user (the cache's
+# Qt for the browser is then root's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
 # The part that runs in the root, in its /src: scripts/web.sh --in-root
-# CACHE [--clean].
+# CACHE CLEAN, CLEAN yes to start afresh, no to reuse what the cache holds.
 in_root_build() {
   local cache=$1 clean=$2
   scripts/deps.sh web
