@@ -61,11 +61,10 @@ before(async () => {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    // No sandbox only because the tests run as root; WebGL through
-    // Chromium's software renderer, as there is no GPU.
+    // No sandbox only because the tests run as root. The page draws into a
+    // 2D canvas, so no GPU and no WebGL are needed.
     args: ['--no-sandbox', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-           '--autoplay-policy=no-user-gesture-required'],
+           '--disable-sync'],
   });
   page = await browser.newPage();
   await page.setViewport({ width: 800, height: 700 });
