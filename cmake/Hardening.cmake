@@ -3,6 +3,15 @@ if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/windows/Hardening.cmake)
   return()
 endif()
+# WebAssembly has none of it to give: no ELF relocations to make read-only,
+# no addresses to randomise, and the return addresses live on a stack the
+# program cannot write to, so there is nothing for a stack protector to
+# guard (the browser build's C library has no runtime for one either, and
+# it would not link).
+if(EMSCRIPTEN)
+  message(STATUS "Hardening: none for WebAssembly")
+  return()
+endif()
 
 # The hardening that Debian builds its packages with: what dpkg-buildflags of
 # the release being built on adds with hardening=+all. Each release picks its

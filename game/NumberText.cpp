@@ -1,8 +1,22 @@
 #include "NumberText.h"
 
 #include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <version>
+
+// The C++ library's own reader of decimal numbers where it has one; where it
+// has none (the browser build's library writes doubles but does not read
+// them), the C library's strtod. NOVELION_NUMBER_TEXT_STRTOD picks strtod
+// anywhere, so that the tests run it on every build machine too.
+#if defined(__cpp_lib_to_chars) && !defined(NOVELION_NUMBER_TEXT_STRTOD)
+#define NOVELION_NUMBER_TEXT_FROM_CHARS 1
+#else
+#define NOVELION_NUMBER_TEXT_FROM_CHARS 0
+#endif
 
 namespace game {
 namespace {
@@ -43,7 +57,7 @@ std::optional<std::string> toAscii(std::string_view text)
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// For a mantissa and exponent that from_chars found out of range: whether the
+// For a mantissa and exponent that were read as out of range: whether the
 // number is too large (rather than too small) for a double.
 bool overflows(std::string_view mantissa, std::string_view exponent)
 {
@@ -75,6 +89,50 @@ bool overflows(std::string_view mantissa, std::string_view exponent)
             scale = scale * 10 + (c - '0');
     }
     return lead + (negative ? -scale : scale) > 0;
+}
+
+// A number's value, or that it lies beyond a double's range (too large or too
+// small to be told from zero); for text that numberFromText has checked to be
+// a plain decimal number with no leading '+'. No value if the reader stopped
+// short of the end.
+struct Reading {
+    double value;
+    bool outOfRange;
+};
+
+std::optional<Reading> readDecimal(std::string_view number)
+{
+#if NOVELION_NUMBER_TEXT_FROM_CHARS
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return Reading{0, true};
+    if (error != std::errc{} || end != number.data() + number.size())
+        return std::nullopt;
+    return Reading{value, false};
+#else
+    // strtod reads the locale's decimal point, which need not be '.', so the
+    // text is given the locale's own; it needs a terminated string anyway.
+    const std::string_view point = std::localeconv()->decimal_point;
+    std::string text;
+    text.reserve(number.size() + point.size());
+    for (const char c : number) {
+        if (c == '.')
+            text += point;
+        else
+            text += c;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
+    // strtod also flags a result that only lost precision (a subnormal one),
+    // which from_chars reads as a value: only infinity and zero are beyond.
+    if (errno == ERANGE && (std::isinf(value) || value == 0))
+        return Reading{0, true};
+    return Reading{value, false};
+#endif
 }
 
 } // namespace
@@ -124,18 +182,18 @@ std::optional<double> numberFromText(std::string_view text)
     if (pos != s.size())
         return std::nullopt;
 
-    // from_chars takes no leading '+'.
-    const std::string_view number = plus ? s.substr(1) : s;
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    // The reader is given no '+', which from_chars does not take.
+    const auto reading = readDecimal(plus ? s.substr(1) : s);
+    if (!reading)
+        return std::nullopt;
+    if (reading->outOfRange) {
         if (overflows(mantissa, exponent))
             return std::nullopt;
         return s.front() == '-' ? -0.0 : 0.0;
     }
-    if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value))
+    if (!std::isfinite(reading->value))
         return std::nullopt;
-    return value;
+    return reading->value;
 }
 
 std::string textFromNumber(double number)

@@ -4,12 +4,18 @@
 # debootstrap (the minimal variant, as bare as a fresh install), kept in
 # ${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13 and reused by the next run.
 #
-#   scripts/debian13.sh [--clean] [--prepare]
+#   scripts/debian13.sh [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]
 #
 # --clean makes the root afresh, as on a machine that never had one.
 # --prepare only makes the root and installs the tests' packages in it, the
 #   part that waits on the network, so that scripts/test.sh can do it while
 #   it compiles.
+# --bind DIR shares the machine's folder DIR with the root, at the same path
+#   in both, for as long as the command runs (a cache that outlives the
+#   root, say).
+# -- COMMAND runs COMMAND in the root's /src instead of the tests, and
+#   installs no packages for it: it installs what it needs itself
+#   (scripts/web.sh builds the browser program so).
 #
 # The packages come from the machine's own Debian mirror, read from its apt
 # sources. The working tree (without its build directories) is copied to
@@ -22,17 +28,30 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=$PWD
+args=("$@")
 # shellcheck source=phases.sh
 . scripts/phases.sh
 
 clean=no
 prepare_only=no
-for arg in "$@"; do
-  case "$arg" in
+binds=()
+command=()
+usage="usage: $0 [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]"
+while (($#)); do
+  case "$1" in
     --clean) clean=yes ;;
     --prepare) prepare_only=yes ;;
-    *) echo "usage: $0 [--clean] [--prepare]" >&2; exit 2 ;;
+    --bind)
+      if [ $# -lt 2 ] || [ ! -d "$2" ]; then
+        echo "$usage (DIR must be a folder)" >&2
+        exit 2
+      fi
+      binds+=("$(realpath "$2")")
+      shift ;;
+    --) shift; command=("$@"); break ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
+  shift
 done
 
 # The caller's cache, also when sudo runs the rest as root.
@@ -41,7 +60,7 @@ if [ "$(id -u)" -ne 0 ]; then
   # When the table was to be this process's, it is the one run as root's.
   [ -z "$_phase_owner" ] || { rm -f "$NOVELION_PHASES"; NOVELION_PHASES=; }
   exec sudo env NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="$NOVELION_PHASES" \
-    "$tree/scripts/debian13.sh" "$@"
+    "$tree/scripts/debian13.sh" "${args[@]}"
 fi
 release=trixie
 
@@ -131,30 +150,47 @@ tar -C "$tree" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$root/src
 
 # In a mount namespace of its own, so the mounts end with the run, whatever
 # way it ends. The caller's environment stays out, but for the file that
-# the root's own phases are written to.
+# the root's own phases are written to. The folders given with --bind are
+# passed as one argument, separated by newlines.
 # shellcheck disable=SC2016 # expanded by the inner shell
 in_root() {
   unshare --mount --propagation private bash -euc '
-    root=$1; shift
+    root=$1 binds=$2; shift 2
     for dir in proc sys dev dev/pts dev/shm; do
       mkdir -p "$root/$dir"
       mount --bind "/$dir" "$root/$dir"
     done
+    while IFS= read -r dir; do
+      [ -n "$dir" ] || continue
+      mkdir -p "$root$dir"
+      mount --bind "$dir" "$root$dir"
+    done <<<"$binds"
     exec chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root TERM="${TERM:-dumb}" NOVELION_PHASES=/tmp/novelion-phases "$@"' in_root "$root" "$@"
+      HOME=/root TERM="${TERM:-dumb}" NOVELION_PHASES=/tmp/novelion-phases "$@"' \
+    in_root "$root" "$(printf '%s\n' ${binds[@]+"${binds[@]}"})" "$@"
 }
 
 # The packages first, apart from the tests' own call (which then finds them
-# all), to tell the time they take.
-phase_begin "Debian 13: packages in the root"
-in_root bash -c 'cd /src && scripts/deps.sh test'
-phase_end
+# all), to tell the time they take. A command of the caller's installs its
+# own.
+if ((${#command[@]} == 0)); then
+  phase_begin "Debian 13: packages in the root"
+  in_root bash -c 'cd /src && scripts/deps.sh test'
+  phase_end
+fi
 [ "$prepare_only" = no ] || exit 0
 
 # The root's phases join the caller's table; the root's clock is this
 # machine's.
 rm -f "$root/tmp/novelion-phases"
 status=0
-in_root bash -c 'cd /src && scripts/test-here.sh --sanitizers' || status=$?
+if ((${#command[@]})); then
+  phase_begin "Debian 13: ${command[*]}"
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  in_root bash -c 'cd /src && exec "$@"' command "${command[@]}" || status=$?
+  phase_end "$status"
+else
+  in_root bash -c 'cd /src && scripts/test-here.sh --sanitizers' || status=$?
+fi
 [ ! -f "$root/tmp/novelion-phases" ] || cat "$root/tmp/novelion-phases" >>"$NOVELION_PHASES"
 exit "$status"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (deps.sh build), building and
 # testing (deps.sh test), benchmarking (deps.sh bench), building for
-# Windows (deps.sh windows, for scripts/windows.sh) or making another
-# release's root (deps.sh root, for scripts/debian13.sh) needs, and only
-# those that are missing, so a second run costs a few dpkg queries.
+# Windows (deps.sh windows, for scripts/windows.sh), building for the
+# browser in a Debian 13 root (deps.sh web, for scripts/web.sh) and testing
+# it (deps.sh web-test, and deps.sh npm where there is no npm) or making
+# another release's root (deps.sh root, for scripts/debian13.sh) needs, and
+# only those that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 
 build_packages=(
@@ -64,6 +66,23 @@ windows_packages=(
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   base-files mingw-w64-common   # the licence texts the packages carry
 )
+web_packages=(
+  # In the Debian 13 root that scripts/web.sh builds in: emscripten (with
+  # its clang, binaryen, node and node's acorn for its JavaScript optimiser)
+  # and Qt's own build (perl for its header generator).
+  emscripten nodejs node-acorn cmake ninja-build perl python3
+  qt6-base-dev qt6-base-dev-tools   # the host's Qt tools (moc, rcc, uic, syncqt), the version of the source
+  dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
+  procps util-linux      # pgrep and flock: one Qt build in the cache at a time
+  fonts-ipafont-gothic python3-fonttools   # the Japanese font compiled in, cut down to the window's characters
+  fonts-dejavu-core base-files   # the licence texts the site carries (Qt's plugin has DejaVu Sans in it)
+)
+web_test_packages=(
+  chromium python3       # the page played in Debian's browser, served by Python's http.server
+)
+npm_packages=(
+  nodejs npm             # the page's test (puppeteer-core, which drives the installed browser)
+)
 root_packages=(
   debootstrap
   util-linux             # unshare and flock
@@ -74,8 +93,11 @@ case "${1:-}" in
   test) wanted=("${test_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
+  web) wanted=("${web_packages[@]}") ;;
+  web-test) wanted=("${web_test_packages[@]}") ;;
+  npm) wanted=("${npm_packages[@]}") ;;
   root) wanted=("${root_packages[@]}") ;;
-  *) echo "usage: $0 build|test|bench|windows|root" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|bench|windows|web|web-test|npm|root" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -21,6 +21,8 @@
 # time); the game then about a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=qt-source.sh
+. scripts/qt-source.sh
 
 clean=no
 case "${1:-}" in
@@ -86,20 +88,14 @@ qt_flags=(
 
 # The source is the one of the host's Qt tools: a cross build of Qt needs
 # the host's moc, rcc and uic of its own version.
-# (A binary-only rebuild's +bN is no version of the source.)
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-qt_version=${qt_version%+b[0-9]*}
+qt_version=$(qt_source_version)
 
 # The recipe, as text: what the stamp holds and compares.
 recipe() {
   echo "qt6-base $qt_version"
   printf '%s\n' "${qt_flags[@]}"
   echo "toolchain $(sha256sum <"$toolchain" | cut -d' ' -f1)"
-  local patch
-  for patch in "$patches"/*.patch; do
-    [ -e "$patch" ] && echo "patch $(basename "$patch") $(sha256sum <"$patch" | cut -d' ' -f1)"
-  done
-  return 0
+  qt_patches_recipe
 }
 
 # A Qt in the cache without a stamp (installed by hand, with the same
@@ -109,7 +105,7 @@ recipe() {
 built_by_this_recipe() {
   local cmake_cache=$qt_src/build/CMakeCache.txt flag name value used
   [ -f "$qt_win/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$cmake_cache" ] || return 1
-  [ -f "$qt_src/qt6-base_${qt_version#*:}.dsc" ] || return 1
+  [ -f "$(qt_source_dsc)" ] || return 1
   compgen -G "$patches/*.patch" >/dev/null && return 1
   for flag in "${qt_flags[@]}"; do
     flag=${flag#-D}
@@ -123,39 +119,10 @@ built_by_this_recipe() {
   grep -qxF "CMAKE_INSTALL_PREFIX:PATH=$qt_win" "$cmake_cache"
 }
 
-# Debian's qt6-base source of the host's version, through a private apt
-# configuration: deb-src entries for the machine's own mirrors, its lists
-# and downloads kept in the cache, so the system's apt is left as it was.
-fetch_qt_source() {
-  local apt=$cache/apt
-  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$qt_src"
-  rm -f "$apt/sources.list.d/"*
-  local file
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/$(basename "$file")"
-  done
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$file" ] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$file" >>"$apt/sources.list.d/machine.list"
-  done
-  local opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-              -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
-  echo "Fetching Debian's qt6-base $qt_version source"
-  apt-get "${opts[@]}" update -qq
-  (cd "$qt_src" && apt-get "${opts[@]}" source --download-only -qq "qt6-base=$qt_version")
-}
-
 build_qt() {
   echo "Building Qt's base for Windows into $qt_win (about 25 minutes on two cores)"
-  rm -rf "$qt_win" "$qt_src/build" "$qt_src/src"
-  [ -f "$qt_src/qt6-base_${qt_version#*:}.dsc" ] || fetch_qt_source
-  # Debian's own patches are applied as it unpacks.
-  dpkg-source --no-check -x "$qt_src/qt6-base_${qt_version#*:}.dsc" "$qt_src/src" >/dev/null
-  local patch
-  for patch in "$patches"/*.patch; do
-    [ -e "$patch" ] || continue
-    echo "Applying $(basename "$patch")"
-    patch -d "$qt_src/src" -p1 --quiet --forward <"$patch"
-  done
+  rm -rf "$qt_win"
+  unpack_qt_source
   local log=$cache/qt-build.log
   echo "Configuring Qt (log: $log)"
   if ! nice cmake -G Ninja -S "$qt_src/src" -B "$qt_src/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -163,35 +130,12 @@ build_qt() {
     tail -n 30 "$log" >&2
     exit 1
   fi
-  # Ninja's progress, every 50 steps and at the last, with the time taken.
-  local start=$SECONDS
-  if ! nice ninja -C "$qt_src/build" -j"$jobs" 2>&1 | tee -a "$log" |
-      awk '
-        match($0, /^\[[0-9]+\/[0-9]+\]/) {
-          split(substr($0, 2, RLENGTH - 2), step, "/")
-          if (step[1] % 50 == 0 || step[1] == step[2]) {
-            printf "Qt: %d of %d steps\n", step[1], step[2]; fflush()
-          }
-        }'; then
-    echo "Qt's build failed; the end of $log:" >&2
-    tail -n 30 "$log" >&2
-    exit 1
-  fi
-  nice ninja -C "$qt_src/build" install >>"$log" 2>&1
-  echo "Qt built in $(((SECONDS - start) / 60)) min"
+  build_configured_qt "$log"
 }
 
 # One Qt build in the cache at a time: a second run waits for the first,
 # and a build started by hand in the cache's build directory is left alone.
-mkdir -p "$cache"
-exec 9>"$cache/qt.lock"
-flock 9
-for pid in $(pgrep -x ninja || true); do
-  if [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$qt_src/build" ]; then
-    echo "Qt is being built in $qt_src/build (ninja, pid $pid): run this again when it has finished" >&2
-    exit 1
-  fi
-done
+lock_qt_build "$cache/qt.lock"
 
 if [ "$clean" = yes ]; then
   rm -rf "$qt_win" "$qt_src" "$out"

@@ -1,0 +1,66 @@
+"""The web page's Japanese font: a font cut down to the characters the window
+can draw, under a name of its own.
+
+    subset-font.py SOURCE.ttf OUTPUT.ttf FAMILY COMMAND [ARG]...
+
+COMMAND prints the characters as UTF-8 (novelion-characters, from the
+window's own tables). A page carries the font it draws with, so it carries
+only the glyphs it can use: a few hundred instead of the source's twelve
+thousand. The source's licence forbids its name on a derived font, so every
+name the font gives itself becomes FAMILY; its copyright and licence entries
+stay. Fails, naming them, when the source lacks any of the characters: the
+page would draw those as empty boxes.
+"""
+import subprocess
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# The name table's entries that name the font: family, full name and
+# typographic family; the unique name; the PostScript name.
+FAMILY_NAMES = {1, 4, 16}
+UNIQUE_NAMES = {3}
+POSTSCRIPT_NAMES = {6}
+
+
+def main(source, output, family, *command):
+    characters = sorted(set(subprocess.run(command, check=True, capture_output=True).stdout.decode('utf-8')))
+    font = TTFont(source)
+    cmap = font.getBestCmap()
+    missing = [c for c in characters if ord(c) not in cmap]
+    if missing:
+        listed = ' '.join(f'U+{ord(c):04X} {c}' for c in missing)
+        sys.exit(f'subset-font: {source} has no glyph for {len(missing)} of the window\'s characters: {listed}')
+
+    options = subset.Options()
+    # Qt's rasteriser in the browser draws unhinted; the hints would only
+    # add to the download.
+    options.hinting = False
+    options.layout_features = ['*']
+    # The font keeps saying it is a Japanese one: Qt picks fonts for
+    # ideographs by the code pages and Unicode ranges a font claims, which a
+    # cut-down font would otherwise no longer claim.
+    options.prune_codepage_ranges = False
+    options.prune_unicode_ranges = False
+    options.name_IDs = ['*']
+    options.name_languages = ['*']
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in characters])
+    subsetter.subset(font)
+
+    postscript = family.replace(' ', '')
+    for record in font['name'].names:
+        if record.nameID in FAMILY_NAMES:
+            record.string = family
+        elif record.nameID in UNIQUE_NAMES:
+            record.string = f'{postscript}-subset'
+        elif record.nameID in POSTSCRIPT_NAMES:
+            record.string = postscript
+    font.save(output)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 5:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
