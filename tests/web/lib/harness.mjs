@@ -17,6 +17,8 @@ export const problem3 = {
   solution: '453126236415142563514632621354365241',
   givens: '450100000010040000500000000000060200',
 };
+// Problem 7's givens, for the problem set by pasting its number.
+export const problem7Givens = '000200230000001000010000000600100004';
 export const rgb = ['ff0000', '0000ff', 'ffff00', '00ff00', 'ff8000', 'c000c0'];
 export const empty = 'c0c0c0';
 export const frame = '808000'; // the board's frame, by which the form is found
