@@ -103,13 +103,16 @@ await run({
       }),
     });
     const selected = async () => (await game.shot()).hex(game.at('Picture2(9)').x, game.at('Picture2(9)').y);
+    // Both halves are told, whichever fails.
+    const faults = [];
     for (const [button, colour] of [['right', 2], ['middle', 4], ['left', 6], ['right', 1]]) {
       await game.click(`Picture2(${colour - 1})`, { button });
       const shown = await waitFor(async () => (await selected()) === rgb[colour - 1] && 1, { seconds: 5 });
-      check(shown, `a ${button} press on swatch ${colour} left the selected colour #${await selected()}`);
+      if (!shown) faults.push(`a ${button} press on swatch ${colour} left the selected colour #${await selected()}`);
     }
     const menus = await game.page.evaluate(() => window.__novelionMenus);
-    check(menus.length >= 2, `the two right presses made ${menus.length} contextmenu events`);
-    check(menus.every(prevented => prevented), `the page let the browser's context menu open: ${JSON.stringify(menus)}`);
+    if (menus.length < 2) faults.push(`the two right presses made ${menus.length} contextmenu events`);
+    if (!menus.every(prevented => prevented)) faults.push(`the page let the browser's context menu open: ${JSON.stringify(menus)}`);
+    check(faults.length === 0, faults.join('; '));
   },
 });

@@ -36,8 +36,7 @@ async function pageForm(game) {
   await game.key('Tab');
   const { width, height } = game.place('Form1');
   await game.page.mouse.move(game.origin.x + width + 5, game.origin.y + height + 5);
-  await new Promise(r => setTimeout(r, 500));
-  return game.formImage();
+  return game.formImage(await game.settledShot());
 }
 // A control reaching past the form's edge is clipped by it, as on screen.
 const crop = (image, p) => image.crop(p.left, p.top, Math.min(p.width, image.width - p.left), Math.min(p.height, image.height - p.top));

@@ -201,7 +201,10 @@ export class Game {
     const want = Game.boardOf(numbers);
     let shown;
     const same = await waitFor(async () => { shown = await this.cells(); return shown.every((c, i) => c === want[i]); }, { seconds });
-    if (!same) throw new Error(`the board shows ${shown.map((c, i) => (c === want[i] ? '' : `cell ${i} #${c} not #${want[i]}`)).filter(Boolean).join(', ')}`);
+    if (!same) {
+      const wrong = shown.map((c, i) => (c === want[i] ? '' : `cell ${i} #${c} not #${want[i]}`)).filter(Boolean);
+      throw new Error(`${wrong.length} of 36 cells are not as they should be: ${wrong.slice(0, 6).join(', ')}${wrong.length > 6 ? ', …' : ''}`);
+    }
   }
   // A chord such as 'Control+a': the modifiers held while the last key is pressed.
   async key(chord, options) {
@@ -234,6 +237,13 @@ export class Game {
     return (image ?? await this.shot()).crop(this.origin.x + p.left, this.origin.y + p.top, p.width, p.height);
   }
   // The form's whole client area.
+  // A picture of the page once two in a row are the same: whatever a key or
+  // a move of the pointer changed has been painted.
+  async settledShot() {
+    let last = await this.shot(), now;
+    await waitFor(async () => { now = await this.shot(); const same = now.rgb.equals(last.rgb); last = now; return same; }, { seconds: 10, every: 100 });
+    return last;
+  }
   async formImage(image) {
     const { width, height } = this.place('Form1');
     return (image ?? await this.shot()).crop(this.origin.x, this.origin.y, width, height);
