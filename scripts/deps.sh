@@ -64,6 +64,11 @@ windows_packages=(
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   base-files mingw-w64-common   # the licence texts the packages carry
 )
+web_test_packages=(
+  chromium               # the browser the web page's tests drive, headless
+  nodejs npm             # their scripts, and puppeteer-core from their lockfile
+  brotli                 # bench/web: the page's sizes as a static host sends them
+)
 root_packages=(
   debootstrap
   util-linux             # unshare and flock
@@ -75,7 +80,8 @@ case "${1:-}" in
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   root) wanted=("${root_packages[@]}") ;;
-  *) echo "usage: $0 build|test|bench|windows|root" >&2; exit 2 ;;
+  web-tests) wanted=("${web_test_packages[@]}") ;;
+  *) echo "usage: $0 build|test|bench|windows|root|web-tests" >&2; exit 2 ;;
 esac
 
 missing=()
