@@ -2,7 +2,8 @@
 # Installs the Debian packages that building (deps.sh build), building and
 # testing (deps.sh test), benchmarking (deps.sh bench), building for
 # Windows (deps.sh windows, for scripts/windows.sh) or making another
-# release's root (deps.sh root, for scripts/debian13.sh) needs, and only
+# release's root (deps.sh root, for scripts/debian13.sh) or testing the web
+# page (deps.sh web-tests) needs, and only
 # those that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 

@@ -156,17 +156,17 @@ export class Game {
   // The board's frame is found in a screenshot: its outer corners, where
   // novelion-places puts them, all in the frame's colour. The form's
   // top-left is the frame's, less the frame's place in the form.
-  async findForm() {
-    const image = await this.shot();
+  async findForm(image) {
+    image ??= await this.shot();
     const pieces = ['Picture10(0)', 'Picture10(1)', 'Picture12(0)', 'Picture12(1)'].map(n => this.place(n));
     const left = Math.min(...pieces.map(p => p.left)), top = Math.min(...pieces.map(p => p.top));
-    const right = Math.max(...pieces.map(p => p.left + p.width)) - 1;
-    const bottom = Math.max(...pieces.map(p => p.top + p.height)) - 1;
-    for (let y = 0; y + bottom - top < image.height; y++)
-      for (let x = 0; x + right - left < image.width; x++)
-        if (image.hex(x, y) === frame && image.hex(x + right - left, y) === frame &&
-            image.hex(x, y + bottom - top) === frame && image.hex(x + right - left, y + bottom - top) === frame &&
-            image.hex(x + 1, y + 1) === frame) {
+    const across = Math.max(...pieces.map(p => p.left + p.width)) - 1 - left;
+    const down = Math.max(...pieces.map(p => p.top + p.height)) - 1 - top;
+    const { width, height, rgb } = image, want = parseInt(frame, 16);
+    const is = (x, y) => rgb.readUIntBE((y * width + x) * 3, 3) === want;
+    for (let y = 0; y + down < height; y++)
+      for (let x = 0; x + across < width; x++)
+        if (is(x, y) && is(x + 1, y + 1) && is(x + across, y) && is(x, y + down) && is(x + across, y + down)) {
           this.origin = { x: x - left, y: y - top };
           return this.origin;
         }
