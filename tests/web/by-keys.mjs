@@ -10,8 +10,12 @@ import { problem3, problem7Givens, waitFor, rgb, Game } from './lib/harness.mjs'
 const { solution, givens } = problem3;
 const sleep = ms => new Promise(r => setTimeout(r, ms));
 const tabs = async (game, n, shift = false) => { for (let i = 0; i < n; i++) await game.key(shift ? 'Shift+Tab' : 'Tab'); };
+// The titles of the game's windows shown on the page: Qt's page gives each
+// its own element, title bar and all.
 const windows = game => game.page.evaluate(() =>
-  document.querySelector('#qt-shadow-container')?.shadowRoot?.querySelectorAll('.qt-window').length ?? 0);
+  [...document.querySelector('#qt-shadow-container')?.shadowRoot?.querySelectorAll('.qt-window') ?? []]
+    .filter(w => w.getClientRects().length > 0 && getComputedStyle(w).visibility !== 'hidden')
+    .map(w => w.querySelector('.window-name')?.textContent ?? ''));
 // The page's keydowns: whether each was kept from the browser, and how far
 // the page has scrolled.
 function watchKeys() {
@@ -113,11 +117,14 @@ await run({
     const before = await windows(game);
     const targets = browser.targets().length;
     await game.key('F1');
-    check(await waitFor(async () => (await windows(game)) > before, { seconds: 10 }), 'F1 opened no window of the game\'s');
+    // The help, under its desktop title.
+    check(await waitFor(async () => (await windows(game)).includes('キー操作'), { seconds: 10 }),
+      `F1 opened no help: the game's windows are ${JSON.stringify(await windows(game))}`);
     await sleep(500);
     equal(browser.targets().length, targets, 'browser targets after F1 (a help page of the browser\'s?)');
     await game.key('Escape');
-    check(await waitFor(async () => (await windows(game)) === before, { seconds: 10 }), 'Esc left the help open');
+    check(await waitFor(async () => JSON.stringify(await windows(game)) === JSON.stringify(before), { seconds: 10 }),
+      `Esc left the help open: the game's windows are ${JSON.stringify(await windows(game))}`);
     const f1 = (await game.page.evaluate(() => window.__novelionKeys)).filter(([key]) => key === 'F1');
     check(f1.length === 1 && f1[0][1], `F1 was not kept from the browser: ${JSON.stringify(f1)}`);
 

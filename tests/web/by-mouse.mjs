@@ -4,7 +4,7 @@
 // clipboard. The page's alert is counted at the Web Audio API: one started
 // source a tone.
 import { run, check, equal } from './lib/run.mjs';
-import { problem3, waitFor, rgb } from './lib/harness.mjs';
+import { problem3, waitFor, rgb, empty } from './lib/harness.mjs';
 
 const { solution, givens } = problem3;
 const emptyCells = [...givens].flatMap((g, i) => (g === '0' ? [i] : []));
@@ -49,7 +49,7 @@ await run({
     for (const i of emptyCells) {
       const cell = game.at(`Picture1(${i})`), cellPlace = game.place(`Picture1(${i})`);
       // The swatch is inside the cell: the cell's own edge keeps the empty colour.
-      equal(shown.hex(game.origin.x + cellPlace.left + 2, cell.y), 'c0c0c0', `cell ${i}'s edge with the answers shown`);
+      equal(shown.hex(game.origin.x + cellPlace.left + 2, cell.y), empty, `cell ${i}'s edge with the answers shown`);
     }
     await game.click('Command2');
     await game.expectBoard(givens);
