@@ -54,13 +54,15 @@ await run({
     await game.click('Command2');
     await game.expectBoard(givens);
 
+    // Right placements are silent; the last one, completing the board,
+    // alerts once.
     for (const i of emptyCells) {
+      if (i === emptyCells.at(-1)) await expectAlerts(game, 1, 'after the right placements');
       await game.choose(Number(solution[i]));
       await game.clickCell(i);
     }
     await game.expectBoard(solution);
-    // Completing the board alerts once; the right placements none.
-    await expectAlerts(game, 2, 'after the right placements and completion');
+    await expectAlerts(game, 2, 'after completing the board');
     equal(await game.textBox('Text2'), '1', 'the miss box after right placements');
     const time = await game.textBox('Text3');
     check(/^ *\d+: *\d+: *\d+$/.test(time ?? ''), `the time box shows ${JSON.stringify(time)}, not the stopped time`);
