@@ -51,7 +51,12 @@ await run({
     ];
     let lacking;
     await waitFor(async () => (lacking = missing(await tree(game.page), wanted)).length === 0, { seconds: 10 });
-    const named = (await tree(game.page)).filter(n => n.role === 'textbox').map(n => n.name);
+    const nodes = await tree(game.page);
+    const named = nodes.filter(n => n.role === 'textbox').map(n => n.name);
+    // What the tree holds, for whoever reads the output: its roles, counted.
+    const roles = new Map();
+    for (const n of nodes) roles.set(n.role, (roles.get(n.role) ?? 0) + 1);
+    console.log(`  the tree: ${[...roles].map(([role, count]) => `${count} ${role}`).join(', ')}`);
     // Both halves are told, whichever fails.
     const faults = [];
     if (lacking.length) faults.push(`not in the tree: ${lacking.join(' | ')} (its text boxes are named ${JSON.stringify(named)})`);
