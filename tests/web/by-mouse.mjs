@@ -38,6 +38,10 @@ await run({
     await game.choose(wrong(first));
     await game.clickCell(first);
     await expectAlerts(game, 1, 'after one miss');
+    // The tone is heard: the browser let the page's audio run, the click
+    // being the user's act that it waits for.
+    const running = await waitFor(async () => { const s = await game.audioStates(); return s.length && s.every(x => x === 'running'); }, { seconds: 5 });
+    check(running, `the page's audio is ${JSON.stringify(await game.audioStates())}, not running`);
     equal(await game.textBox('Text2'), '1', 'the miss box after one miss');
     await game.expectBoard(givens);
 

@@ -73,8 +73,6 @@ export async function launch({ width = 1000, height = 800 } = {}) {
     '--disable-sync', '--disable-default-apps',
     // Headless has no GPU: WebGL through ANGLE's software renderer.
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    // A tone may start without a gesture, as it would after any click.
-    '--autoplay-policy=no-user-gesture-required',
     `--window-size=${width},${height}`,
   ];
   // Chromium refuses to run as root inside its sandbox.
@@ -122,6 +120,15 @@ export async function waitFor(condition, { seconds = 20, every = 50 } = {}) {
 // Installed before the page's own script runs.
 function countStarts() {
   window.__novelionAlerts = 0;
+  // The audio contexts the page makes, to see that the browser lets them
+  // sound: a context left suspended plays nothing, started or not.
+  window.__novelionAudio = [];
+  if (window.AudioContext) {
+    const Context = AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...args) { super(...args); window.__novelionAudio.push(this); }
+    };
+  }
   const start = AudioScheduledSourceNode.prototype.start;
   AudioScheduledSourceNode.prototype.start = function (...args) {
     window.__novelionAlerts += 1;
@@ -230,6 +237,7 @@ export class Game {
     return this.copiedText();
   }
   alerts() { return this.page.evaluate(() => window.__novelionAlerts); }
+  audioStates() { return this.page.evaluate(() => window.__novelionAudio.map(a => a.state)); }
 
   // That control's pixels, in the form's own coordinates.
   async controlImage(name, image) {
