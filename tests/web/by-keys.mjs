@@ -5,7 +5,7 @@
 // (puppeteer's page.keyboard), so the browser's own handling of them is
 // part of what is tried.
 import { run, check, equal } from './lib/run.mjs';
-import { problem3, problem7Givens, waitFor, rgb, Game } from './lib/harness.mjs';
+import { problem3, problem7Givens, waitFor, rgb } from './lib/harness.mjs';
 
 const { solution, givens } = problem3;
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -76,10 +76,15 @@ await run({
     await game.key('ArrowDown'); await game.key(solution[8]); await game.key('Enter'); // cell 8
     placed[8] = solution[8];
     await game.expectBoard(placed.join(''));
-    // Shift+Tab once: the palette, where Space chooses and places nothing.
+    // Shift+Tab once: the palette, whose cursor stops at its ends: nine
+    // Lefts bring it to red (the selection is purple), and Space chooses it
+    // and places nothing.
     await from(1, true);
-    await game.key('ArrowRight'); await game.key(' ');
-    await sleep(300);
+    for (let i = 0; i < 9; i++) await game.key('ArrowLeft');
+    await game.key(' ');
+    const { x, y } = game.at('Picture2(9)');
+    check(await waitFor(async () => (await game.shot()).hex(x, y) === rgb[0], { seconds: 5 }),
+      `Space on the palette chose #${(await game.shot()).hex(x, y)}, not red`);
     await game.expectBoard(placed.join(''), 1);
     equal(await game.textBox('Text2'), '0', 'the miss box after the Tab walk');
   },
@@ -120,6 +125,7 @@ await run({
     // The help, under its desktop title.
     check(await waitFor(async () => (await windows(game)).includes('キー操作'), { seconds: 10 }),
       `F1 opened no help: the game's windows are ${JSON.stringify(await windows(game))}`);
+    // Nothing else may open, which only a moment's wait can show.
     await sleep(500);
     equal(browser.targets().length, targets, 'browser targets after F1 (a help page of the browser\'s?)');
     await game.key('Escape');

@@ -93,7 +93,7 @@ await run({
     }
     equal(await game.textBox('Text2'), '10', 'the miss box after ten misses');
     check(await waitFor(async () => !(await message()).equals(before)), 'no message appeared after the tenth miss');
-    // The right colour is no longer placed.
+    // The right colour is no longer placed (a moment's wait: nothing is to come).
     await game.choose(Number(solution[cell]));
     await game.clickCell(cell);
     await sleep(300);

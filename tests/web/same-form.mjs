@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { run, check, equal } from './lib/run.mjs';
-import { decodePng, Image } from './lib/png.mjs';
+import { decodePng } from './lib/png.mjs';
 
 // The controls with Japanese text (as fonts-in-wine.sh lists them), and the
 // text boxes' digits.
