@@ -83,9 +83,20 @@ export async function launch({ width = 1000, height = 800 } = {}) {
     handleSIGINT: false, handleSIGTERM: false, handleSIGHUP: false,
   });
   const pid = browser.process()?.pid;
+  // Stopped from outside (ctest's timeout, ^C), the test ends its own
+  // browser first: it is the test's child, and would outlive it.
+  const stopped = () => {
+    if (pid) try { process.kill(pid, 'SIGKILL'); } catch {}
+    fs.rmSync(profile, { recursive: true, force: true });
+    process.exit(1);
+  };
+  process.once('SIGTERM', stopped);
+  process.once('SIGINT', stopped);
   return {
     browser,
     async close() {
+      process.off('SIGTERM', stopped);
+      process.off('SIGINT', stopped);
       await Promise.race([browser.close().catch(() => {}), new Promise(r => setTimeout(r, 10000))]);
       if (pid) try { process.kill(pid, 'SIGKILL'); } catch {}
       fs.rmSync(profile, { recursive: true, force: true });
