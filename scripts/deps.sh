@@ -3,7 +3,7 @@
 # testing (deps.sh test), benchmarking (deps.sh bench), building for
 # Windows (deps.sh windows, for scripts/windows.sh), building for the
 # browser in a Debian 13 root (deps.sh web, for scripts/web.sh) and testing
-# it (deps.sh web-test, and deps.sh npm where there is no npm) or making
+# it (deps.sh web-tests, and deps.sh npm where there is no npm) or making
 # another release's root (deps.sh root, for scripts/debian13.sh) needs, and
 # only those that are missing, so a second run costs a few dpkg queries.
 set -euo pipefail
@@ -79,6 +79,7 @@ web_packages=(
 )
 web_test_packages=(
   chromium python3       # the page played in Debian's browser, served by Python's http.server
+  brotli                 # bench/web: the page's sizes as a static host sends them
 )
 npm_packages=(
   nodejs npm             # the page's test (puppeteer-core, which drives the installed browser)
@@ -94,10 +95,10 @@ case "${1:-}" in
   bench) wanted=("${bench_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
-  web-test) wanted=("${web_test_packages[@]}") ;;
+  web-tests) wanted=("${web_test_packages[@]}") ;;
   npm) wanted=("${npm_packages[@]}") ;;
   root) wanted=("${root_packages[@]}") ;;
-  *) echo "usage: $0 build|test|bench|windows|web|web-test|npm|root" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|bench|windows|web|web-tests|npm|root" >&2; exit 2 ;;
 esac
 
 missing=()

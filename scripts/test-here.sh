@@ -40,8 +40,9 @@ cached=(-DCMAKE_C_COMPILER_LAUNCHER="$ccache" -DCMAKE_CXX_COMPILER_LAUNCHER="$cc
 
 phase_begin "$release: build"
 # A warning fails the build here, as in CI. The Windows program's tests are
-# left out (scripts/test-windows.sh).
-cmake -S . -B build "${cached[@]}" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DNOVELION_WINDOWS_EXE=
+# left out (scripts/test-windows.sh), and so are the web page's
+# (scripts/test-web.sh).
+cmake -S . -B build "${cached[@]}" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DNOVELION_WINDOWS_EXE= -DNOVELION_WEB_PAGE=
 cmake --build build -j"$jobs"
 phase_begin "$release: tests"
 (cd build && ctest --output-on-failure -j"$jobs")

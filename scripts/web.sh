@@ -3,17 +3,15 @@
 # alone, in a Debian 13 root (scripts/debian13.sh's, NOVELION_DEBIAN13_ROOT
 # as there), with Debian 13's emscripten and Qt:
 #
-#   scripts/web.sh [--clean] [--test] [--serve]
+#   scripts/web.sh [--clean] [--serve]
 #
 # writes the site into build-web/: index.html (the page) and its icon
 # novelion.png, novelion.js and novelion.wasm (the program), qtloader.js
 # (Qt's loader, which the page calls), licenses/ (the game's, Qt's with
-# where its source comes from, the fonts'); and into build-web-tools/ the
-# browser build's novelion-places, which prints every control's place and
-# runs under node. --test then plays the page in Debian's Chromium
-# (tests/web, with puppeteer-core from npm, as its package-lock.json pins
-# it). --serve serves the site on this machine alone (127.0.0.1; the port
-# is NOVELION_WEB_PORT, 8000 unless set) and prints the address.
+# where its source comes from, the font's, and the font itself). --serve
+# then serves the site on this machine alone (127.0.0.1; the port is
+# NOVELION_WEB_PORT, 8000 unless set) and prints the address.
+# scripts/test-web.sh plays it in Debian's Chromium (tests/web).
 #
 # Qt's base is built once, static and single-threaded, from Debian's own
 # qt6-base source of the root's Qt tools' version, into the cache
@@ -151,13 +149,11 @@ fi
 
 clean=no
 serve=no
-run_test=no
 for arg in "$@"; do
   case "$arg" in
     --clean) clean=yes ;;
     --serve) serve=yes ;;
-    --test) run_test=yes ;;
-    *) echo "usage: $0 [--clean] [--test] [--serve]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--clean] [--serve]" >&2; exit 2 ;;
   esac
 done
 
@@ -169,35 +165,25 @@ if [ "$(id -u)" -ne 0 ]; then
     NOVELION_WEB_PORT="${NOVELION_WEB_PORT:-}" "$repo/scripts/web.sh" "$@"
 fi
 site=$repo/build-web
-tools=$repo/build-web-tools
 mkdir -p "$cache"
-[ "$clean" = no ] || rm -rf "$site" "$tools"
+[ "$clean" = no ] || rm -rf "$site"
 
 NOVELION_DEBIAN13_ROOT=$root scripts/debian13.sh --bind "$cache" -- \
   scripts/web.sh --in-root "$cache" "$clean"
 
-# The site alone, out of the root's build folder, and the tool beside it.
+# The site alone, out of the root's build folder.
 built=$root/src/build-web
 rm -rf "$site.partial"
-mkdir -p "$site.partial" "$tools"
+mkdir -p "$site.partial"
 for file in index.html novelion.png novelion.js novelion.wasm qtloader.js; do
   cp "$built/$file" "$site.partial/"
 done
 cp -r "$built/licenses" "$site.partial/"
 rm -rf "$site"
 mv "$site.partial" "$site"
-cp "$built/window/novelion-places.js" "$built/window/novelion-places.wasm" "$tools/"
 wasm_bytes=$(stat -c %s "$site/novelion.wasm")
 wasm_gzip=$(gzip -9 -c "$site/novelion.wasm" | wc -c)
 echo "The page is in $site: novelion.wasm $wasm_bytes bytes, $wasm_gzip gzipped"
-
-if [ "$run_test" = yes ]; then
-  scripts/deps.sh web-test
-  command -v npm >/dev/null || scripts/deps.sh npm
-  # Exactly the pinned packages; puppeteer-core fetches no browser.
-  (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
-  NOVELION_WEB_SITE=$site NOVELION_WEB_PLACES=$tools/novelion-places.js node --test tests/web/
-fi
 
 if [ "$serve" = yes ]; then
   port=${NOVELION_WEB_PORT:-8000}

@@ -1,0 +1,139 @@
+// The page's form against the Linux window's, control by control: the
+// Linux program photographed in a private Xvfb (linux-form.sh) and the page
+// in the same state, the focus on ▲ and the pointer away. Every coloured
+// box must match to the pixel; every text, which two rasterisers never draw
+// to the same pixels, must lay its ink where the Linux window lays it, as
+// tests/e2e/fonts-in-wine.sh measures it: the pixels that stand out from
+// the control's background, widened by a pixel and aligned at their
+// top-left, as the share of the two inks' union that both hold. Boxes drawn
+// for Japanese glyphs overlap real ones by 0.15 to 0.55.
+//   node same-form.mjs PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { run, check, equal } from './lib/run.mjs';
+import { decodePng } from './lib/png.mjs';
+
+// The controls with Japanese text (as fonts-in-wine.sh lists them), and the
+// text boxes' digits.
+const japanese = ['Label9', 'Label1', 'Label4', 'Label7', 'Label2', 'Label5', 'Label10', 'Label8', 'Label6',
+                  'Label12', 'Label11', 'Label13', 'Command1', 'Command2'];
+const texts = [...japanese, 'Text1', 'Text3'];
+const leastOverlap = 0.6;
+
+function linuxForm(program, script, ...how) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'novelion-linux-'));
+  try {
+    execFileSync(script, [program, path.join(dir, 'form.png'), ...how], { stdio: ['ignore', 'inherit', 'inherit'], timeout: 180000 });
+    return decodePng(fs.readFileSync(path.join(dir, 'form.png')));
+  } finally { fs.rmSync(dir, { recursive: true, force: true }); }
+}
+// The page's form with the focus on ▲, one Tab from the problem number box,
+// and the pointer off the form.
+async function pageForm(game) {
+  await game.click('Text1');
+  await game.key('Tab');
+  const { width, height } = game.place('Form1');
+  await game.page.mouse.move(game.origin.x + width + 5, game.origin.y + height + 5);
+  return game.formImage(await game.settledShot());
+}
+// A control reaching past the form's edge is clipped by it, as on screen.
+const crop = (image, p) => image.crop(p.left, p.top, Math.min(p.width, image.width - p.left), Math.min(p.height, image.height - p.top));
+// A button's frame is its style's, a text box's its border: only their
+// insides count.
+function textArea(name, p) {
+  const inset = name.startsWith('Command') ? 6 : name.startsWith('Text') ? 3 : 0;
+  return { left: p.left + inset, top: p.top + inset, width: p.width - 2 * inset, height: p.height - 2 * inset };
+}
+function mostCommon(image) {
+  const counts = new Map();
+  for (let i = 0; i < image.width * image.height; i++) { const c = image.rgb.readUIntBE(i * 3, 3); counts.set(c, (counts.get(c) ?? 0) + 1); }
+  return [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
+}
+// The ink as a mask: pixels further than 30% from the background (as
+// ImageMagick's -fuzz measures), widened by one pixel, moved to the top-left.
+function ink(image) {
+  const { width, height, rgb } = image, bg = mostCommon(image);
+  const br = bg >> 16, bgG = (bg >> 8) & 255, bb = bg & 255;
+  const raw = new Uint8Array(width * height);
+  for (let i = 0; i < width * height; i++) {
+    const d = Math.hypot(rgb[i * 3] - br, rgb[i * 3 + 1] - bgG, rgb[i * 3 + 2] - bb) / Math.sqrt(3) / 255;
+    raw[i] = d > 0.3 ? 1 : 0;
+  }
+  const wide = new Uint8Array(width * height);
+  let minX = width, minY = height;
+  for (let y = 0; y < height; y++) for (let x = 0; x < width; x++) {
+    let on = 0;
+    for (let dy = -1; dy <= 1 && !on; dy++) for (let dx = -1; dx <= 1 && !on; dx++) {
+      const xx = x + dx, yy = y + dy;
+      if (xx >= 0 && yy >= 0 && xx < width && yy < height && raw[yy * width + xx]) on = 1;
+    }
+    if (on) { wide[y * width + x] = 1; minX = Math.min(minX, x); minY = Math.min(minY, y); }
+  }
+  const mask = new Uint8Array(width * height);
+  for (let y = minY; y < height; y++) for (let x = minX; x < width; x++) mask[(y - minY) * width + (x - minX)] = wide[y * width + x];
+  return mask;
+}
+function overlap(a, b) {
+  let both = 0, either = 0;
+  for (let i = 0; i < a.length; i++) { both += a[i] & b[i]; either += a[i] | b[i]; }
+  return either ? both / either : 0;
+}
+function differing(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.width * a.height; i++) if (a.rgb.readUIntBE(i * 3, 3) !== b.rgb.readUIntBE(i * 3, 3)) n++;
+  return n;
+}
+
+const [program, script] = process.argv.slice(4);
+if (!program || !script) { console.error('usage: node same-form.mjs PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH'); process.exit(2); }
+const linux = linuxForm(program, script);
+const textShare = (a, b, name, places) => { const area = textArea(name, places.get(name)); return overlap(ink(crop(a, area)), ink(crop(b, area))); };
+
+await run({
+  // Else a page drawing boxes for its Japanese could pass.
+  async 'the text measure tells the Linux window\'s boxes, without a Japanese font, from its texts'({ places }) {
+    const boxed = linuxForm(program, script, 'no-japanese');
+    const passing = japanese.map(name => [name, textShare(linux, boxed, name, places)]).filter(([, share]) => share >= leastOverlap);
+    equal(passing.map(([name, share]) => `${name} ${share.toFixed(2)}`), [], 'controls whose boxes pass for text');
+  },
+
+  async 'the form is drawn at its own size, centred in the page'({ open }) {
+    const game = await open();
+    const { width, height } = game.place('Form1');
+    const screen = await game.page.evaluate(() => { const r = document.querySelector('#screen').getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; });
+    const start = (room, size) => (room > size ? Math.floor((room - size) / 2) : 0);
+    const centred = { x: Math.round(screen.x) + start(screen.width, width), y: Math.round(screen.y) + start(screen.height, height) };
+    // A pixel either way for a page that rounds its half differently.
+    check(Math.abs(game.origin.x - centred.x) <= 1 && Math.abs(game.origin.y - centred.y) <= 1,
+      `the form's top-left is at ${JSON.stringify(game.origin)} in a screen of ${JSON.stringify(screen)}, not centred at ${JSON.stringify(centred)}`);
+  },
+
+  async 'every box has the Linux window\'s colours, every text its ink'({ open, places }) {
+    equal([linux.width, linux.height], [places.get('Form1').width, places.get('Form1').height], 'the Linux form\'s size');
+    const web = await pageForm(await open());
+    const faults = [];
+    const boxes = [...places.keys()].filter(name => name.startsWith('Picture'));
+    for (const name of boxes) {
+      const n = differing(crop(linux, places.get(name)), crop(web, places.get(name)));
+      if (n) faults.push(`${name}: ${n} pixels differ`);
+    }
+    equal(mostCommon(web).toString(16), mostCommon(linux).toString(16), 'the form\'s background');
+    const shares = [];
+    for (const name of texts) {
+      const share = textShare(linux, web, name, places);
+      shares.push(`${name} ${share.toFixed(2)}`);
+      if (share < leastOverlap) faults.push(`${name} does not show the Linux window's text (overlap ${share.toFixed(2)}, at least ${leastOverlap} wanted)`);
+    }
+    console.log(`  text overlaps: ${shares.join(', ')}`);
+    if (faults.length) {
+      // Both pictures beside the test's output, to be looked at.
+      const ppm = image => Buffer.concat([Buffer.from(`P6\n${image.width} ${image.height}\n255\n`), image.rgb]);
+      fs.writeFileSync('web-form.ppm', ppm(web));
+      fs.writeFileSync('linux-form.ppm', ppm(linux));
+      console.log(`  the two forms: ${path.resolve('web-form.ppm')}, ${path.resolve('linux-form.ppm')}`);
+    }
+    check(faults.length === 0, `${faults.length} controls differ:\n    ${faults.join('\n    ')}`);
+  },
+});
