@@ -1,5 +1,6 @@
 // novelion-characters: prints every character the window can draw, each
-// once, in code point order, as UTF-8 with no separator. A build whose
+// once, in code point order, as one line of UTF-8 with no separator (the
+// line's end lets a cross build's emulator, node, write it out). A build whose
 // platform has no fonts of its own (the web page) carries a font cut down to
 // these, so the list is read from the same tables the window is built
 // from: a new caption, message or line of help brings its characters with
@@ -94,5 +95,6 @@ int main()
     }
     for (const char32_t c : characters)
         putUtf8(c);
+    std::putchar('\n');
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -3,8 +3,8 @@ can draw, under a name of its own.
 
     subset-font.py SOURCE.ttf OUTPUT.ttf FAMILY COMMAND [ARG]...
 
-COMMAND prints the characters as UTF-8 (novelion-characters, from the
-window's own tables). A page carries the font it draws with, so it carries
+COMMAND prints the characters as one line of UTF-8 (novelion-characters,
+from the window's own tables). A page carries the font it draws with, so it carries
 only the glyphs it can use: a few hundred instead of the source's twelve
 thousand. The source's licence forbids its name on a derived font, so every
 name the font gives itself becomes FAMILY; its copyright and licence entries
@@ -25,7 +25,10 @@ POSTSCRIPT_NAMES = {6}
 
 
 def main(source, output, family, *command):
-    characters = sorted(set(subprocess.run(command, check=True, capture_output=True).stdout.decode('utf-8')))
+    printed = subprocess.run(command, check=True, capture_output=True).stdout.decode('utf-8')
+    characters = sorted(set(printed.removesuffix('\n')))
+    if not characters:
+        sys.exit(f'subset-font: {command[-1]} printed no characters')
     font = TTFont(source)
     cmap = font.getBestCmap()
     missing = [c for c in characters if ord(c) not in cmap]

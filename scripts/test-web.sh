@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The web page's tests: scripts/web.sh builds the page into build-web/ (and
+# Qt for the browser, once), then ctest plays it in Debian's Chromium from
+# the Linux program's build in build/, which scripts/test-here.sh made: by
+# mouse, by keys, by touch, its accessibility tree, the requests it makes,
+# and its form against the Linux window's. puppeteer-core, which drives the
+# browser, comes from tests/web's lockfile and downloads no browser.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=phases.sh
+. scripts/phases.sh
+
+if [ ! -f build/CMakeCache.txt ]; then
+  echo "$0: no Linux build to test against: run scripts/test-here.sh first" >&2
+  exit 2
+fi
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
+
+phase_begin "Web: the page"
+scripts/web.sh
+phase_begin "Web: tests"
+scripts/deps.sh web-tests
+command -v npm >/dev/null || scripts/deps.sh npm
+npm ci --prefix tests/web --no-audit --no-fund --ignore-scripts >/dev/null
+cmake -S . -B build -DNOVELION_WEB_PAGE="$PWD/build-web"
+cmake --build build -j"$(nproc)"
+(cd build && ctest --output-on-failure --no-tests=error -j"$(nproc)" -R '^web\.')
+phase_end
