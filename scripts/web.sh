@@ -23,7 +23,8 @@
 # removes the cache's Qt for the browser and the game's build first.
 #
 # Qt's build takes about 4 minutes on 13 cores (configure 2, build 2; 12
-# minutes of processor time); the game then under a minute. Needs root, for
+# minutes of processor time) and about 9 on two (configure 2, build 7);
+# the game then under a minute. Needs root, for
 # the Debian 13 root: it asks sudo for itself when run as a user (the cache's
 # Qt for the browser is then root's).
 set -euo pipefail
