@@ -59,11 +59,18 @@ int main(int argc, char* argv[])
     // On X the window manager keeps the form's one size. On Wayland the
     // compositor decides sizes, so the form lives in a frame that takes
     // whatever size it is given.
+    // A page is one screen that the program has to itself, as large as the
+    // page: there too the form lives in a frame that fills it.
     std::optional<gui::LayoutFrame> frame;
     QWidget* window = &form;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    const QString platform = QGuiApplication::platformName();
+    const bool page = platform == QLatin1String("wasm");
+    if (page || platform.startsWith(QLatin1String("wayland")))
         window = &frame.emplace(form);
-    window->show();
+    if (page)
+        window->showFullScreen();
+    else
+        window->show();
     const int status = app.exec();
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     // The Wayland client of Qt 6.4 and 6.8 can hang for good as the

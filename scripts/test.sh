@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every test, as CI runs them: installs what is missing, builds, and tests
 # the game on this machine's release and, from Debian 12, on Debian 13 in a
-# root of its own (scripts/debian13.sh) and as the Windows program under
-# Wine. Ends with a table of its phases and the minutes each took.
+# root of its own (scripts/debian13.sh), as the Windows program under Wine,
+# and as the web page in Debian's Chromium (scripts/test-web.sh, built in
+# the Debian 13 root). Ends with a table of its phases and the minutes each
+# took.
 #
 # Phases that wait on the network or take little of the processors run in
 # the background beside the rest: making the Debian 13 root and installing
@@ -14,8 +16,9 @@
 # fuzzers' targets are the rules, which are the same everywhere.
 #
 # For work on one platform: scripts/test-here.sh tests this release alone
-# (with --sanitizers as wanted), scripts/test-windows.sh adds the Windows
-# program's tests to that, and scripts/debian13.sh tests Debian 13 alone.
+# (with --sanitizers as wanted), scripts/test-windows.sh and
+# scripts/test-web.sh add the Windows program's and the web page's tests to
+# that, and scripts/debian13.sh tests Debian 13 alone.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=phases.sh
@@ -38,6 +41,7 @@ finished() {
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$codename" = trixie ]; then
   scripts/test-here.sh --sanitizers || status=1
+  scripts/test-web.sh || status=1
 else
   # Every package of this machine before the background phases that use
   # them: none may wait on (or hold) the package manager. The root's own
@@ -49,11 +53,12 @@ else
   else
     status=1
   fi
-  wanted=(test)
+  wanted=(test web-tests)
   [ "$codename" != bookworm ] || wanted+=(windows)
   packages() {
     local list
     for list in "${wanted[@]}"; do scripts/deps.sh "$list" || return 1; done
+    command -v npm >/dev/null || scripts/deps.sh npm
   }
   phase_run "$release: packages" packages || status=1
 
@@ -66,13 +71,25 @@ else
 
   scripts/test-here.sh || status=1
 
+  # The page is built in the Debian 13 root, with Qt for the browser built
+  # once, before that release's tests take the root; its own tests come
+  # after them.
+  web=
   if [ -n "$debian13" ]; then
     if finished "$debian13" "$logs/debian13.log"; then
+      if phase_run "Web: Qt for the browser (once) and the page" scripts/web.sh; then
+        web=yes
+      else
+        status=1
+      fi
       scripts/debian13.sh || status=1
     else
       echo "Making the Debian 13 root failed (its log is above)" >&2
       status=1
     fi
+  fi
+  if [ -n "$web" ]; then
+    scripts/test-web.sh || status=1
   fi
 
   if [ -n "$windows" ]; then

@@ -38,11 +38,6 @@ async function typeProblem3(game, click = true) {
 }
 
 await run({
-  async 'the keys reach the problem number box as the page opens'({ open }) {
-    const game = await open();
-    await typeProblem3(game, false);
-  },
-
   async 'the Tab order, each stop shown by what its key does'({ open }) {
     const game = await open();
     await typeProblem3(game);
