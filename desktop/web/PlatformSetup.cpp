@@ -1,6 +1,5 @@
 #include "PlatformSetup.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -11,6 +10,7 @@
 #include <qpa/qplatformintegration.h>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+#include <QAccessible>
 #include <QObject>
 
 #include <emscripten.h>
