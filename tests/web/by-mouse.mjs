@@ -100,7 +100,10 @@ await run({
     await game.expectBoard(givens, 1);
   },
 
-  async 'any button chooses a swatch, and the page shows no context menu'({ open }) {
+  // As on the desktop (FormEventsTest's swatchPressAndClick): a press of any
+  // button records its swatch, and only a left click takes its colour, so a
+  // right or middle press leaves the selected colour as it was.
+  async 'only a left click takes a swatch, whatever presses it, and the page shows no context menu'({ open }) {
     const game = await open({
       before: page => page.evaluateOnNewDocument(() => {
         window.__novelionMenus = [];
@@ -111,10 +114,14 @@ await run({
     const selected = async () => (await game.shot()).hex(game.at('Picture2(9)').x, game.at('Picture2(9)').y);
     // Both halves are told, whichever fails.
     const faults = [];
-    for (const [button, colour] of [['right', 2], ['middle', 4], ['left', 6], ['right', 1]]) {
+    // The yellow of the start, then the left click's purple.
+    for (const [button, colour, want] of [['right', 2, 3], ['middle', 4, 3], ['left', 6, 6], ['right', 1, 6]]) {
       await game.click(`Picture2(${colour - 1})`, { button });
-      const shown = await waitFor(async () => (await selected()) === rgb[colour - 1] && 1, { seconds: 5 });
-      if (!shown) faults.push(`a ${button} press on swatch ${colour} left the selected colour #${await selected()}`);
+      const shown = await waitFor(async () => (await selected()) === rgb[want - 1] && 1, { seconds: 5 });
+      // A moment's wait: a colour that is not to come has had its chance.
+      await sleep(300);
+      if (!shown || (await selected()) !== rgb[want - 1])
+        faults.push(`a ${button} press on swatch ${colour} left the selected colour #${await selected()}, not #${rgb[want - 1]}`);
     }
     const menus = await game.page.evaluate(() => window.__novelionMenus);
     if (menus.length < 2) faults.push(`the two right presses made ${menus.length} contextmenu events`);
