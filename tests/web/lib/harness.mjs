@@ -33,10 +33,13 @@ const types = {
 // is written down so a test can say what the page asked for.
 export async function serve(root) {
   const requests = [];
+  // Resolved first, so that a folder given relative to where the script
+  // runs is served too, and nothing outside it.
+  const base = path.resolve(root);
   const server = http.createServer((request, response) => {
     requests.push(request.url);
-    let file = path.join(root, decodeURIComponent(new URL(request.url, 'http://host').pathname));
-    if (!file.startsWith(path.resolve(root))) { response.writeHead(403).end(); return; }
+    let file = path.join(base, decodeURIComponent(new URL(request.url, 'http://host').pathname));
+    if (!file.startsWith(base)) { response.writeHead(403).end(); return; }
     if (file.endsWith('/')) file += 'index.html';
     fs.readFile(file, (error, body) => {
       if (error) { response.writeHead(404).end(); return; }
