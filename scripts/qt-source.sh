@@ -9,6 +9,19 @@
 #   patches     a folder of the game's own *.patch files for Qt, maybe none
 #   jobs        how many compilers run at once
 
+# What every build of Qt for the game leaves out or sets the same way: each
+# module compiled for size, and out what the window never shows though Qt's
+# own code reaches it, so that a static link would keep it (why each:
+# scripts/windows.sh).
+qt_for_the_window=(
+  -DFEATURE_optimize_size=ON -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_filedialog=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_mimetype_database=OFF
+)
+
 # The version of the installed qt6-base-dev, whose moc, rcc and uic a cross
 # build of Qt needs to be the source's version. A binary-only rebuild's +bN
 # is no version of the source.

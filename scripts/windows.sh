@@ -78,12 +78,7 @@ qt_flags=(
   -DFEATURE_icu=OFF -DFEATURE_freetype=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  -DFEATURE_optimize_size=ON -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
-  -DFEATURE_filedialog=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
-  -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_mdiarea=OFF
-  -DFEATURE_mimetype_database=OFF
+  "${qt_for_the_window[@]}"
 )
 
 # The source is the one of the host's Qt tools: a cross build of Qt needs
