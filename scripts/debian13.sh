@@ -186,10 +186,9 @@ fi
 rm -f "$root/tmp/novelion-phases"
 status=0
 if ((${#command[@]})); then
-  phase_begin "Debian 13: ${command[*]}"
+  # The command's phases are its own to tell.
   # shellcheck disable=SC2016 # expanded by the inner shell
   in_root bash -c 'cd /src && exec "$@"' command "${command[@]}" || status=$?
-  phase_end "$status"
 else
   in_root bash -c 'cd /src && scripts/test-here.sh --sanitizers' || status=$?
 fi

@@ -16,7 +16,6 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 [ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 
-phase_begin "Web: the page"
 scripts/web.sh
 phase_begin "Web: tests"
 scripts/deps.sh web-tests

@@ -77,7 +77,7 @@ else
   web=
   if [ -n "$debian13" ]; then
     if finished "$debian13" "$logs/debian13.log"; then
-      if phase_run "Web: Qt for the browser (once) and the page" scripts/web.sh; then
+      if scripts/web.sh; then
         web=yes
       else
         status=1

@@ -157,13 +157,16 @@ done
 cache=${NOVELION_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion}
 root=${NOVELION_DEBIAN13_ROOT:-$cache/debian13}
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo env NOVELION_WEB_CACHE="$cache" NOVELION_DEBIAN13_ROOT="$root" \
+  exec sudo env NOVELION_WEB_CACHE="$cache" NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="${NOVELION_PHASES:-}" \
     NOVELION_WEB_PORT="${NOVELION_WEB_PORT:-}" "$repo/scripts/web.sh" "$@"
 fi
 site=$repo/build-web
 mkdir -p "$cache"
 [ "$clean" = no ] || rm -rf "$site"
 
+# shellcheck source=phases.sh
+. scripts/phases.sh
+phase_begin "Web: the page (and Qt for the browser, once)"
 NOVELION_DEBIAN13_ROOT=$root scripts/debian13.sh --bind "$cache" -- \
   scripts/web.sh --in-root "$cache" "$clean"
 
@@ -180,6 +183,7 @@ mv "$site.partial" "$site"
 wasm_bytes=$(stat -c %s "$site/novelion.wasm")
 wasm_gzip=$(gzip -9 -c "$site/novelion.wasm" | wc -c)
 echo "The page is in $site: novelion.wasm $wasm_bytes bytes, $wasm_gzip gzipped"
+phase_end
 
 if [ "$serve" = yes ]; then
   port=${NOVELION_WEB_PORT:-8000}
