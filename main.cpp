@@ -57,10 +57,9 @@ int main(int argc, char* argv[])
 
     gui::Form1 form;
     // On X the window manager keeps the form's one size. On Wayland the
-    // compositor decides sizes, so the form lives in a frame that takes
-    // whatever size it is given.
-    // A page is one screen that the program has to itself, as large as the
-    // page: there too the form lives in a frame that fills it.
+    // compositor decides sizes, and a page is one screen, as large as the
+    // page, that the program has to itself: there the form lives in a frame
+    // that takes whatever size it is given, and on a page fills it.
     std::optional<gui::LayoutFrame> frame;
     QWidget* window = &form;
     const QString platform = QGuiApplication::platformName();
