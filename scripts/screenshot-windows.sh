@@ -12,7 +12,7 @@ program=$(realpath "$1")
 output=${2:-docs}
 source scripts/places.sh
 source scripts/screenshot-board.sh
-places_load "${3:-build/window/novelion-places}"
+places_load "${3:-build/form/novelion-places}"
 source scripts/x-session.sh
 source scripts/wine-session.sh
 mkdir -p "$output"

@@ -13,7 +13,7 @@ program=$(realpath "${1:-build/novelion}")
 output=${2:-docs}
 source scripts/places.sh
 source scripts/screenshot-board.sh
-places_load "${3:-$(dirname "$program")/window/novelion-places}"
+places_load "${3:-$(dirname "$program")/form/novelion-places}"
 mkdir -p "$output"
 
 shoot() { # factor file [KEYS AND CLICKS...]: after the placements, F2 is

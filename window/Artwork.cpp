@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace gui {
+using namespace form;
 namespace {
 
 constexpr int kMargin = 3;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 namespace gui {
+using namespace form;
 namespace {
 
 // Perceived lightness, 0..255: a mark on a light colour is drawn dark, on a

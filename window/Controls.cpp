@@ -4,6 +4,7 @@
 #include "ColourBox.h"
 #include "FontBook.h"
 #include "FormLayout.h"
+#include "PixelRect.h"
 #include "QtColour.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QStyleFactory>
 
 namespace gui {
+using namespace form;
 namespace {
 
 void place(QWidget* control, const QString& name, TwipsRect where)

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace gui {
+using namespace form;
 namespace {
 
 // Letter spacing is kept to quarter pixels, rounded towards tighter, so the

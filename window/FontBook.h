@@ -23,7 +23,7 @@ public:
     static constexpr const char* kFamily = "ＭＳ Ｐゴシック";
 
     // The shared font of this size and weight.
-    const QFont& font(const TextFont& style);
+    const QFont& font(const form::TextFont& style);
     // A font for a caption that must take no more than `lines` lines of
     // `width` pixels, wrapped at word breaks: the shared font where the
     // caption fits, otherwise that font with its letters drawn just closer
@@ -32,7 +32,7 @@ public:
     // little wider, so the captions that keep room for a text box with such
     // spaces would otherwise wrap their last word out of sight, and Label6's
     // rule sentence would spill its last two characters onto a third line.
-    QFont fitted(const TextFont& style, const QString& caption, int width, int lines);
+    QFont fitted(const form::TextFont& style, const QString& caption, int width, int lines);
 
     // The families that stand in for the design font, in order of preference.
     static const QStringList& substitutes();
@@ -45,7 +45,7 @@ public:
 
 private:
     // A deque, so the references font() hands out stay valid as it grows.
-    std::deque<std::pair<TextFont, QFont>> fonts_;
+    std::deque<std::pair<form::TextFont, QFont>> fonts_;
 };
 
 } // namespace gui

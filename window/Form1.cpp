@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Accessibles.h"
 #include "FormLayout.h"
+#include "PixelRect.h"
 #include "GridLayout.h"
 #include "ProgramAlert.h"
 
@@ -19,6 +20,7 @@
 #include <utility>
 
 namespace gui {
+using namespace form;
 namespace {
 
 using Operation = void (*)(game::PuzzleGame&);

@@ -21,7 +21,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DNO
 cmake --build "$build" -j2 --target alert_bench novelion novelion-places >/dev/null
 
 source "$root/scripts/places.sh"
-places_load "$build/window/novelion-places"
+places_load "$build/form/novelion-places"
 source "$root/scripts/x-session.sh"
 source "$root/tests/e2e/sound-session.sh"
 sound_session_begin

@@ -11,6 +11,7 @@
 
 #include "FontBook.h"
 #include "FormLayout.h"
+#include "PixelRect.h"
 #include "GridLayout.h"
 #include "QtColour.h"
 

@@ -28,7 +28,7 @@ game=${GAME_PROGRAM:-$build/novelion}
 bare=$build/bench/startup/startup_bare
 watch=$build/bench/startup/startup_watch
 source "$root/scripts/places.sh"
-places_load "$build/window/novelion-places"
+places_load "$build/form/novelion-places"
 
 # Without a current fontconfig cache every start would rescan the fonts,
 # and that, not the program, would be measured.

@@ -8,4 +8,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 page=${1:?usage: bench/web/run.sh PAGE-FOLDER [BUILD_DIR]}
 build=${2:-$here/../../build}
-exec node "$here/page.mjs" "$page" "$build/window/novelion-places"
+exec node "$here/page.mjs" "$page" "$build/form/novelion-places"

@@ -334,16 +334,16 @@ private slots:
         const StateChange change = changeBetween(shownBefore, shownState(h->form.game()));
         QVERIFY(!change.changed.isEmpty() || !change.hidden.isEmpty());
         QVERIFY(recorder.onlyRepainted(change.changed, change.hidden | QSet<QString>{button}));
-        for (const gui::BarRow& bar : gui::kBars)
+        for (const form::BarRow& bar : form::kBars)
             QCOMPARE(recorder.paints.value(QString::fromUtf8(bar.name)), 0);
-        QCOMPARE(recorder.paints.value(QString::fromUtf8(gui::kPictureName)), 0);
+        QCOMPARE(recorder.paints.value(QString::fromUtf8(form::kPictureName)), 0);
         // A label is drawn again only where a changed box lies over it, as
         // Label4 lies under the miss box.
         QRegion boxes;
         for (const char* box : {"Text1", "Text2", "Text3"})
             if (change.changed.contains(QString::fromUtf8(box)))
                 boxes += recorder.placeOf(QString::fromUtf8(box));
-        for (const gui::LabelRow& label : gui::kLabels) {
+        for (const form::LabelRow& label : form::kLabels) {
             const QString name = QString::fromUtf8(label.name);
             if (name != QStringLiteral("Label3"))
                 QVERIFY2((recorder.areas.value(name) - boxes).isEmpty(), qPrintable(name));

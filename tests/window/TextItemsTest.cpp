@@ -122,7 +122,7 @@ private slots:
     void controlsAnswerAtTheEnd()
     {
         QLabel label(QStringLiteral("お手つき！"));
-        label.setObjectName(QLatin1String(gui::kMessageLabelName));
+        label.setObjectName(QLatin1String(form::kMessageLabelName));
         gui::Form1 form([] {});
         QList<QObject*> controls{&label};
         for (QLineEdit* box : form.findChildren<QLineEdit*>()) {

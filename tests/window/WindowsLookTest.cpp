@@ -22,7 +22,7 @@ private slots:
     void buttonsKeepTheLayout()
     {
         QWidget parent;
-        for (const gui::ButtonRow& row : gui::kButtons) {
+        for (const form::ButtonRow& row : form::kButtons) {
             QPushButton* button = gui::makeButton(row, &parent);
             const qreal defaultSize = button->font().pointSizeF();
             gui::fitButtonToWindows(button, row);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 namespace gui {
+using namespace form;
 namespace {
 
 class BoxAccessible final : public QAccessibleWidget {

@@ -13,6 +13,7 @@
 #include <utility>
 
 namespace gui {
+using namespace form;
 
 Narration::Narration(QWidget& form, const Boxes& cells, const Boxes& answers, ColourBox& selected, QLabel& message)
     : form_(form), cells_(cells), answers_(answers), selected_(selected), message_(message)
@@ -49,7 +50,7 @@ void Narration::selectedChanged()
 {
     if (!QAccessible::isActive())
         return;
-    selected_.setAccessibleName(selectedSwatchName(selected_.colour()));
+    selected_.setAccessibleName(QString::fromStdString(selectedSwatchName(selected_.colour())));
     news_.colour = true;
 }
 
@@ -57,7 +58,7 @@ void Narration::missCountIs(std::int16_t count, const QLineEdit& missBox)
 {
     // Only a miss raises the count; a new problem sets it back to 0.
     if (count > missCount_)
-        news_.misses = missNews(missBox.text());
+        news_.misses = QString::fromStdString(missNews(missBox.text().toStdString()));
     missCount_ = count;
 }
 
@@ -78,7 +79,7 @@ void Narration::tell(const QLineEdit& problemNumber)
     if (news.paintedCells == 1 && colourKey(cells_[static_cast<std::size_t>(news.lastPainted)]->colour()) != 0)
         parts << cellStateText(news.lastPainted);
     if (news.colour)
-        parts << selectedSwatchName(selected_.colour());
+        parts << QString::fromStdString(selectedSwatchName(selected_.colour()));
     if (!news.misses.isEmpty())
         parts << news.misses;
     if (news.problemNumber)
@@ -107,14 +108,14 @@ QString Narration::cellStateText(game::CellIndex i) const
 {
     const ColourBox* cell = cells_[static_cast<std::size_t>(i)];
     const ColourBox* answer = answers_[static_cast<std::size_t>(i)];
-    return answer->isHidden() ? cellState(cell->colour()) : cellStateWithAnswer(cell->colour(), answer->colour());
+    return QString::fromStdString(answer->isHidden() ? cellState(cell->colour()) : cellStateWithAnswer(cell->colour(), answer->colour()));
 }
 
 void Narration::nameCell(game::CellIndex i) const
 {
     ColourBox* cell = cells_[static_cast<std::size_t>(i)];
     // Qt announces every setting, also of the same name.
-    const QString name = cellNameWithState(cellStateText(i), i);
+    const QString name = QString::fromStdString(cellNameWithState(cellStateText(i).toStdString(), i));
     if (name != cell->accessibleName())
         cell->setAccessibleName(name);
 }
@@ -124,15 +125,15 @@ void Narration::tellAll()
     for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
         // An answer swatch is named by its cell alone: hidden, its colour is
         // the player's to find out, and shown, the cell tells it.
-        answers_[static_cast<std::size_t>(i)]->setAccessibleName(answerName(i));
+        answers_[static_cast<std::size_t>(i)]->setAccessibleName(QString::fromStdString(answerName(i)));
         nameCell(i);
     }
     // The six colour swatches are named by their colour, which never changes.
     for (const SwatchRow& row : kSwatches)
         if (row.index != game::kSelectedSwatch)
             if (auto* swatch = form_.findChild<ColourBox*>(QString::fromUtf8(row.name), Qt::FindDirectChildrenOnly))
-                swatch->setAccessibleName(colourName(swatch->colour()));
-    selected_.setAccessibleName(selectedSwatchName(selected_.colour()));
+                swatch->setAccessibleName(QString::fromStdString(colourName(swatch->colour())));
+    selected_.setAccessibleName(QString::fromStdString(selectedSwatchName(selected_.colour())));
     // The text boxes and the arrow buttons; the other two buttons are named
     // by their captions.
     for (const SpokenName& spoken : kSpokenNames)

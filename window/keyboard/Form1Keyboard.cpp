@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace gui {
+using namespace form;
 namespace {
 
 // Command1 to Command4 by what they do, in the order of the layout's buttons.

@@ -15,29 +15,31 @@
 
 namespace {
 
-void print(const char* name, QRect r)
+void print(const char* name, form::PixelRect r)
 {
-    std::printf("%s %d %d %d %d\n", name, r.x(), r.y(), r.width(), r.height());
+    std::printf("%s %d %d %d %d\n", name, r.left, r.top, r.width, r.height);
 }
 
-void print(const char* name, gui::TwipsRect place) { print(name, gui::pixelRect(place)); }
+void print(const char* name, form::TwipsRect place) { print(name, form::pixelPlace(place)); }
 
 } // namespace
 
 int main()
 {
-    using namespace gui;
+    using namespace form;
     print("Form1", kFormPlace);
     char name[32];
     for (int i = 0; i < game::kCellCount; ++i) {
-        const QRect cell = pixelRect(cellPlace(i));
+        const PixelRect cell = pixelPlace(cellPlace(i));
         std::snprintf(name, sizeof name, "Picture1(%d)", i);
         print(name, cell);
         std::snprintf(name, sizeof name, "Picture3(%d)", i);
-        print(name, pixelRect(kAnswerPlace).translated(cell.topLeft()));
+        print(name, pixelPlace(kAnswerPlace).translated(cell.left, cell.top));
     }
-    for (const StripRow& strip : kStrips)
-        print(strip.name, pixelRect(strip.place).translated(pixelRect(cellPlace(strip.cell)).topLeft()));
+    for (const StripRow& strip : kStrips) {
+        const PixelRect cell = pixelPlace(cellPlace(strip.cell));
+        print(strip.name, pixelPlace(strip.place).translated(cell.left, cell.top));
+    }
     for (const BarRow& bar : kBars)
         print(bar.name, bar.place);
     for (const SwatchRow& swatch : kSwatches)

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace gui {
+namespace form {
 
 // The play grid, its frame and lines, and the palette. The colours of the
 // cells, their answer swatches and the selected-colour swatch are the game's
@@ -86,4 +86,4 @@ inline constexpr std::array<SwatchRow, 7> kSwatches = {{
     {"Picture2(9)", 9, {3960, 5640, 615, 615}},
 }};
 
-} // namespace gui
+} // namespace form

@@ -17,7 +17,7 @@
 
 namespace {
 
-using gui::KeyHelp;
+using form::KeyHelp;
 
 // Text from the table as roff: a backslash would start an escape and a
 // leading dot or quote a request, so both are made plain.
@@ -45,15 +45,15 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"ja", &KeyHelp::where, &KeyHelp::keys, &KeyHelp::action, gui::kTabOrder, "\u3000"},
-    {"en", &KeyHelp::whereEn, &KeyHelp::keysEn, &KeyHelp::actionEn, gui::kTabOrderEn, ": "},
+    {"ja", &KeyHelp::where, &KeyHelp::keys, &KeyHelp::action, form::kTabOrder, "\u3000"},
+    {"en", &KeyHelp::whereEn, &KeyHelp::keysEn, &KeyHelp::actionEn, form::kTabOrderEn, ": "},
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using gui::kKeyHelp;
+    using form::kKeyHelp;
     const Language* language = nullptr;
     for (const Language& candidate : kLanguages)
         if (argc == 2 && std::strcmp(argv[1], candidate.name) == 0)

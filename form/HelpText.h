@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace gui {
+namespace form {
 
 // Every key of the window, in the order a player meets them: the one table
 // that F1's help is built from, and the manual pages' list of keys too, so
@@ -55,4 +55,4 @@ inline constexpr const char* kTabOrderEn =
 inline constexpr const char* kHelpTitle = "キー操作";
 inline constexpr const char* kHelpClose = "閉じる";
 
-} // namespace gui
+} // namespace form

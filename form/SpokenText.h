@@ -3,14 +3,14 @@
 #include "Colour.h"
 #include "Grid.h"
 
-#include <QString>
+#include <string>
 
 #include <array>
 
-namespace gui {
+namespace form {
 
 // What a screen reader says about the window, in Japanese like the rest of
-// its text. The game itself has no words for its colours: it compares them
+// its text, as UTF-8. The game itself has no words for its colours: it compares them
 // as values, so their names belong to the window that shows them.
 
 // The names of the six palette colours, by palette index.
@@ -24,34 +24,34 @@ inline constexpr std::array<const char*, game::kPaletteSize> kColourNames = {
 int colourKey(game::Colour colour);
 
 // The name of a palette colour; empty for any other colour.
-QString colourName(game::Colour colour);
+std::string colourName(game::Colour colour);
 
 // Play cell i by its place, counted from 1 as a player counts: "3行4列".
-QString cellName(game::CellIndex i);
+std::string cellName(game::CellIndex i);
 
 // A play cell's name, its state first and then its place, "青、3行4列":
 // a listener who moves on as soon as the cell's first word is heard has
 // already heard what it holds.
-QString cellNameWithState(const QString& state, game::CellIndex i);
+std::string cellNameWithState(const std::string& state, game::CellIndex i);
 
 // What a play cell holds: its colour's name, 空き when it waits for one, or
 // 問題未設定 for the design colours it shows until a problem is set.
-QString cellState(game::Colour colour);
+std::string cellState(game::Colour colour);
 
 // A play cell's state with the answer shown beside it: "空き、答え 青"; the
 // state alone where the answer is no palette colour.
-QString cellStateWithAnswer(game::Colour colour, game::Colour answer);
+std::string cellStateWithAnswer(game::Colour colour, game::Colour answer);
 
 // The answer swatch in cell i: "3行4列の答え". Not its colour: hidden, the
 // answer is the player's to find out; shown, the cell's name tells it.
-QString answerName(game::CellIndex i);
+std::string answerName(game::CellIndex i);
 
 // The selected-colour swatch with the colour it holds: "選択色 黄".
-QString selectedSwatchName(game::Colour colour);
+std::string selectedSwatchName(game::Colour colour);
 
 // A miss as the window counts it, with the count now in the miss box:
 // "お手つき 3回".
-QString missNews(const QString& count);
+std::string missNews(const std::string& count);
 
 // Controls whose name is not their caption, by object name.
 struct SpokenName {
@@ -66,4 +66,4 @@ inline constexpr std::array<SpokenName, 5> kSpokenNames = {{
     {"Command4", "問題番号を下げる"},
 }};
 
-} // namespace gui
+} // namespace form

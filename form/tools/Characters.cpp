@@ -67,7 +67,7 @@ void putUtf8(char32_t c)
 
 int main()
 {
-    using namespace gui;
+    using namespace form;
     std::set<char32_t> characters;
     for (char32_t c = 0x20; c < 0x7F; ++c)
         characters.insert(c);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace gui {
+namespace form {
 
 // Form1 itself and everything on it outside the grid and the palette.
 
@@ -92,4 +92,4 @@ inline constexpr const char* kTimerName = "Timer1";
 // The timer's design interval; start() stops it before the first event.
 inline constexpr int kTimerDesignInterval = 100;
 
-} // namespace gui
+} // namespace form

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace gui {
+namespace form {
 
 // The records the layout tables are made of. Colours are the game's Colour
 // values, so "default" is Colour() and means the toolkit's own colour.
@@ -85,4 +85,4 @@ struct LabelRow {
     Fit fit = Fit::Wrap;
 };
 
-} // namespace gui
+} // namespace form
