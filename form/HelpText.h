@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace form {
 
@@ -53,6 +55,10 @@ inline constexpr const char* kTabOrderEn =
     "down, 問題セット, 解答を見る, the miss count, the time.";
 
 inline constexpr const char* kHelpTitle = "キー操作";
+
+// F1's list as its lines, read one by one: each key with where it works
+// and what it does, and where Tab goes right after the keys that go there.
+std::vector<std::string> helpLines();
 inline constexpr const char* kHelpClose = "閉じる";
 
 } // namespace form

@@ -21,24 +21,8 @@
 
 namespace gui {
 using namespace form;
+
 namespace {
-
-using Operation = void (*)(game::PuzzleGame&);
-
-// What a button does, and what the narration is to tell of it besides the
-// changes it sees.
-struct ButtonAction {
-    Operation operation;
-    void (Narration::*told)();
-};
-
-// Command1 to Command4, in the order of kButtons.
-constexpr std::array<ButtonAction, kButtons.size()> kButtonActions = {{
-    {[](game::PuzzleGame& g) { g.setProblem(); }, &Narration::problemSet},
-    {[](game::PuzzleGame& g) { g.toggleAnswers(); }, nullptr},
-    {[](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Up); }, &Narration::numberStepped},
-    {[](game::PuzzleGame& g) { g.stepProblemNumber(game::PuzzleGame::Step::Down); }, &Narration::numberStepped},
-}};
 
 QString indexedName(const char* array, int index)
 {
@@ -48,13 +32,12 @@ QString indexedName(const char* array, int index)
 } // namespace
 
 Form1::Form1(std::function<void()> alert, QWidget* parent)
-    : QWidget(parent), timer_(new QTimer(this)), host_(*timer_, std::move(alert)), game_(host_)
+    : QWidget(parent), timer_(new QTimer(this)), host_(*timer_, std::move(alert)), model_(host_)
 {
     build();
     // Load: the game starts before the window is first shown, so the time box
     // reads -1:-1:-1 from the first moment on.
-    game_.start();
-    refresh();
+    apply(model_.load());
 }
 
 void Form1::systemAlert() { desktop::soundProgramAlert(); }
@@ -80,7 +63,7 @@ void Form1::build()
     // it before any event could come.
     timer_->setObjectName(QString::fromUtf8(kTimerName));
     timer_->setInterval(kTimerDesignInterval);
-    connect(timer_, &QTimer::timeout, this, [this] { perform([](game::PuzzleGame& g) { g.tick(); }); });
+    connect(timer_, &QTimer::timeout, this, [this] { apply(model_.tick()); });
 
     // Labels first: every other control that overlaps one is drawn above it.
     for (const LabelRow& row : kLabels)
@@ -96,7 +79,7 @@ void Form1::build()
     buildTextBoxes();
     buildButtons();
     buildKeyboard();
-    narration_.emplace(*this, cells_, answers_, *selected_, *messageLabel_);
+    narration_.emplace(*this, model_, cells_, answers_, *selected_, *messageLabel_);
 }
 
 void Form1::buildGrid()
@@ -107,8 +90,7 @@ void Form1::buildGrid()
         cells_[at]->setSunken(true);
         cells_[at]->setActionable(true);
         answers_[at] = makeBox(indexedName("Picture3", i), kAnswerPlace, kDefault, cells_[at]);
-        connect(cells_[at], &ColourBox::clicked, this,
-                [this, i] { perform([i](game::PuzzleGame& g) { g.clickCell(i); }); });
+        connect(cells_[at], &ColourBox::clicked, this, [this, i] { apply(model_.clickCell(i)); });
     }
     for (const StripRow& strip : kStrips)
         makeBox(QString::fromUtf8(strip.name), strip.place, kDefault, cells_[static_cast<std::size_t>(strip.cell)]);
@@ -126,11 +108,8 @@ void Form1::buildPalette()
             selected_ = box;
         else
             swatches_[static_cast<std::size_t>(k)] = box;
-        connect(box, &ColourBox::pressed, this, [this, k] { perform([k](game::PuzzleGame& g) { g.pressSwatch(k); }); });
-        connect(box, &ColourBox::clicked, this, [this] {
-            narration_->colourChosen();
-            perform([](game::PuzzleGame& g) { g.clickSwatch(); });
-        });
+        connect(box, &ColourBox::pressed, this, [this, k] { apply(model_.pressSwatch(k)); });
+        connect(box, &ColourBox::clicked, this, [this] { apply(model_.clickSwatch()); });
     }
 }
 
@@ -138,25 +117,16 @@ void Form1::buildTextBoxes()
 {
     // Every change of a box's text goes straight into the game's copy:
     // typing, an input method, a paste, or assistive technology setting the
-    // text, so the box and the game never disagree. The box already shows
-    // it, so it counts as shown and the next refresh leaves the box and its
-    // cursor alone; a text the refresh itself puts in is known as shown
-    // already and goes no further.
-    const auto wire = [this](const TextBoxRow& row, std::string ShownTexts::*shown,
-                             void (game::PuzzleGame::*edit)(std::string)) {
-        QLineEdit* box = makeTextBox(row, fonts_, this);
-        connect(box, &QLineEdit::textChanged, this, [this, shown, edit](const QString& text) {
-            std::string typed = text.toStdString();
-            if (typed == shown_.*shown)
-                return;
-            shown_.*shown = std::move(typed);
-            (game_.*edit)(shown_.*shown);
+    // text, so the box and the game never disagree. A text the window itself
+    // puts in is the model's already and goes no further.
+    static_assert(std::tuple_size_v<decltype(textBoxes_)> == kTextBoxes.size());
+    for (std::size_t b = 0; b < kTextBoxes.size(); ++b) {
+        QLineEdit* box = makeTextBox(kTextBoxes[b], fonts_, this);
+        connect(box, &QLineEdit::textChanged, this, [this, which = static_cast<TextBox>(b)](const QString& text) {
+            model_.typed(which, text.toStdString());
         });
-        return box;
-    };
-    problemNumberBox_ = wire(kTextBoxes[0], &ShownTexts::problemNumber, &game::PuzzleGame::editProblemNumberText);
-    missBox_ = wire(kTextBoxes[1], &ShownTexts::misses, &game::PuzzleGame::editMissText);
-    timeBox_ = wire(kTextBoxes[2], &ShownTexts::time, &game::PuzzleGame::editTimeBoxText);
+        textBoxes_[b] = box;
+    }
 }
 
 void Form1::buildButtons()
@@ -164,11 +134,8 @@ void Form1::buildButtons()
     static_assert(std::tuple_size_v<decltype(buttons_)> == kButtons.size());
     for (std::size_t b = 0; b < kButtons.size(); ++b) {
         QPushButton* button = makeButton(kButtons[b], this);
-        connect(button, &QPushButton::clicked, this, [this, action = kButtonActions[b]] {
-            if (action.told)
-                ((*narration_).*action.told)();
-            perform(action.operation);
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, which = static_cast<Button>(b)] { apply(model_.clickButton(which)); });
         // Outside a dialog a push button answers Space only; Enter is
         // taken here.
         button->installEventFilter(this);
@@ -176,45 +143,42 @@ void Form1::buildButtons()
     }
 }
 
-void Form1::refresh()
+void Form1::apply(const Changes& changes)
 {
+    const game::PuzzleGame& game = model_.game();
     for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (cells_[at]->setColour(game_.cellColour(i)))
-            narration_->cellChanged(i);
-        bool answerChanged = answers_[at]->setColour(game_.answerColour(i));
-        const bool visible = game_.answerVisible(i);
-        if (answers_[at]->isHidden() == visible) {
-            answers_[at]->setVisible(visible);
-            answerChanged = true;
+        if (changes.cells.test(at))
+            cells_[at]->setColour(game.cellColour(i));
+        if (changes.answers.test(at)) {
+            answers_[at]->setColour(game.answerColour(i));
+            answers_[at]->setVisible(game.answerVisible(i));
         }
-        if (answerChanged)
-            narration_->answerChanged(i);
     }
-    if (selected_->setColour(game_.selectedColour()))
-        narration_->selectedChanged();
-    showText(problemNumberBox_, shown_.problemNumber, game_.problemNumberText());
-    showText(missBox_, shown_.misses, game_.missText());
-    narration_->missCountIs(game_.missCount(), *missBox_);
-    showText(timeBox_, shown_.time, game_.timeBoxText());
-    if (shown_.message != game_.messageText()) {
-        shown_.message = game_.messageText();
+    if (changes.selected)
+        selected_->setColour(game.selectedColour());
+    for (std::size_t b = 0; b < textBoxes_.size(); ++b)
+        // What the window writes is told by the narration where it is
+        // news; the box's own text events would have a screen reader read
+        // the clock every second.
+        if (changes.texts[b])
+            setTextUntold(textBoxes_[b], QString::fromStdString(model_.text(static_cast<TextBox>(b))));
+    if (changes.message) {
         const QString before = messageLabel_->text();
-        messageLabel_->setText(QString::fromStdString(shown_.message));
+        messageLabel_->setText(QString::fromStdString(model_.message()));
         narration_->messageChanged(before);
     }
-    narration_->tell(*problemNumberBox_);
-}
-
-void Form1::showText(QLineEdit* box, std::string& shown, const std::string& text)
-{
-    if (shown == text)
-        return;
-    shown = text;
-    // What the window writes is told by the narration where it is news;
-    // the box's own text events would have a screen reader read the clock
-    // every second.
-    setTextUntold(box, QString::fromStdString(text));
+    if (changes.marks) {
+        const bool marks = model_.marksShown();
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            cells_[i]->setMarked(marks);
+            answers_[i]->setMarked(marks);
+        }
+        for (ColourBox* swatch : swatches_)
+            swatch->setMarked(marks);
+        selected_->setMarked(marks);
+    }
+    narration_->tell(changes);
 }
 
 } // namespace gui

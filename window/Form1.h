@@ -4,6 +4,7 @@
 #include "Narration.h"
 #include "WindowHost.h"
 
+#include "FormModel.h"
 #include "Grid.h"
 #include "PuzzleGame.h"
 
@@ -12,7 +13,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -24,9 +24,11 @@ namespace gui {
 class ColourBox;
 class KeyboardCursor;
 
-// The game's one window. It builds its controls from the layout tables, owns
-// the game, turns each control's event into one game operation and then
-// shows what that operation changed. No rule of the game is decided here.
+// The game's one window: the Qt front end over the form's model. It builds
+// its controls from the layout tables, turns each Qt event into one call of
+// the model, applies the changes the model yields, and sends its news as
+// Qt's accessibility events. No rule of the game, and no word a screen
+// reader hears, is decided here.
 //
 // The keyboard and assistive technology reach the same operations as the
 // mouse, through the same controls: a key presses a button, a box or a
@@ -41,10 +43,10 @@ public:
     explicit Form1(std::function<void()> alert = &Form1::systemAlert, QWidget* parent = nullptr);
 
     // The game, for reading only: the window is the one that drives it.
-    const game::PuzzleGame& game() const { return game_; }
+    const game::PuzzleGame& game() const { return model_.game(); }
 
     // Whether the colour-vision aid's marks are shown (F2).
-    bool marksShown() const { return marks_; }
+    bool marksShown() const { return model_.marksShown(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,48 +62,31 @@ private:
     void buildButtons();
     void buildKeyboard();
 
-    void chooseColour(int key);
-    void toggleMarks();
+    // Does what a key asked for that the board's or the palette's cursor
+    // could not do itself.
+    void follow(form::Focus focus, form::KeyCommand command);
     void showHelp();
 
-    // Runs one game operation, then brings the controls up to date.
-    template <typename Operation>
-    void perform(Operation operation)
-    {
-        operation(game_);
-        refresh();
-    }
-    // Touches only the controls whose field differs from what they show.
-    void refresh();
-    static void showText(QLineEdit* box, std::string& shown, const std::string& text);
+    // Brings the controls up to date with what one call of the model
+    // changed, and tells it.
+    void apply(const form::Changes& changes);
 
     FontBook fonts_;
     QTimer* timer_;
     WindowHost host_;
-    game::PuzzleGame game_;
+    form::FormModel model_;
 
     std::array<ColourBox*, game::kCellCount> cells_{};
     std::array<ColourBox*, game::kCellCount> answers_{};
     std::array<ColourBox*, game::kPaletteSize> swatches_{};
     ColourBox* selected_ = nullptr;
-    std::array<QPushButton*, 4> buttons_{};
+    std::array<QPushButton*, form::kButtonCount> buttons_{};
     KeyboardCursor* paletteCursor_ = nullptr;
-    bool marks_ = false;
-    QLineEdit* problemNumberBox_ = nullptr;
-    QLineEdit* missBox_ = nullptr;
-    QLineEdit* timeBox_ = nullptr;
+    // Text1 to Text3, by form::TextBox.
+    std::array<QLineEdit*, form::kTextBoxCount> textBoxes_{};
     QLabel* messageLabel_ = nullptr;
     // Built last, once the controls it names exist.
     std::optional<Narration> narration_;
-
-    // The texts the boxes and the message label were last given; a box the
-    // player typed into shows what was typed.
-    struct ShownTexts {
-        std::string problemNumber;
-        std::string misses;
-        std::string time;
-        std::string message;
-    } shown_;
 };
 
 } // namespace gui

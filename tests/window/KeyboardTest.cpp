@@ -161,6 +161,17 @@ private slots:
         key(Qt::Key_7);
         QCOMPARE(h->form.game().selectedColour(), paletteColour(0));
     }
+    // A colour key on the board moves the palette's cursor, and with it the
+    // palette's one Tab stop.
+    void colourKeyMovesThePalettesStop()
+    {
+        QVERIFY(tabTo("Picture1(0)"));
+        key(Qt::Key_4);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Picture2(3)"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Text1"));
+    }
     void digitKeysTypeInTheNumberBox()
     {
         key(Qt::Key_End);

@@ -1,7 +1,8 @@
-// Form1's keyboard: the Tab order, the board's and the palette's cursors,
-// the keys of the problem number box and the buttons, and the two keys that
-// work anywhere in the window (F1, F2). Every key presses a control the
-// mouse presses, so it runs the same operation.
+// Form1's keyboard: the Tab order, and Qt's keys handed to the form, which
+// decides what each does (the board's and the palette's cursors, the keys of
+// the problem number box and the buttons, and F1 and F2 anywhere in the
+// window). Every key presses a control the mouse presses, so it runs the
+// same operation.
 
 #include "Form1.h"
 
@@ -21,74 +22,69 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace gui {
 using namespace form;
-namespace {
-
-// Command1 to Command4 by what they do, in the order of the layout's buttons.
-enum Button : std::size_t { SetProblem, ToggleAnswers, StepUp, StepDown };
-
-bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
-
-} // namespace
 
 // The board and the palette are one Tab stop each, with a cursor of their
 // own; Tab goes through the window as it reads, the left column first, then
 // the right one from the top.
 void Form1::buildKeyboard()
 {
-    auto* boardCursor = new KeyboardCursor({cells_.begin(), cells_.end()}, game::kGridSize, this);
-    paletteCursor_ = new KeyboardCursor({swatches_.begin(), swatches_.end()}, game::kPaletteSize, this);
-    connect(boardCursor, &KeyboardCursor::activated, this,
-            [this](int i) { cells_[static_cast<std::size_t>(i)]->activate(); });
-    connect(paletteCursor_, &KeyboardCursor::activated, this,
-            [this](int k) { swatches_[static_cast<std::size_t>(k)]->activate(); });
-    connect(boardCursor, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
-    connect(paletteCursor_, &KeyboardCursor::colourKeyPressed, this, &Form1::chooseColour);
-    // An edge is not silent: the box under the cursor is told again.
-    connect(boardCursor, &KeyboardCursor::stayed, this,
-            [this](int i) { narration_->stayedOn(*cells_[static_cast<std::size_t>(i)]); });
-    connect(paletteCursor_, &KeyboardCursor::stayed, this,
-            [this](int k) { narration_->stayedOn(*swatches_[static_cast<std::size_t>(k)]); });
+    auto* boardCursor =
+        new KeyboardCursor({cells_.begin(), cells_.end()}, model_.boardCursor(),
+                           [this](const KeyPress& press) { return model_.key(Focus::Board, press); }, this);
+    paletteCursor_ =
+        new KeyboardCursor({swatches_.begin(), swatches_.end()}, model_.paletteCursor(),
+                           [this](const KeyPress& press) { return model_.key(Focus::Palette, press); }, this);
+    connect(boardCursor, &KeyboardCursor::commanded, this,
+            [this](KeyCommand command) { follow(Focus::Board, command); });
+    connect(paletteCursor_, &KeyboardCursor::commanded, this,
+            [this](KeyCommand command) { follow(Focus::Palette, command); });
 
+    QLineEdit* problemNumber = textBoxes_[static_cast<std::size_t>(TextBox::ProblemNumber)];
     std::vector<QWidget*> order(cells_.begin(), cells_.end());
     order.insert(order.end(), swatches_.begin(), swatches_.end());
-    order.insert(order.end(), std::initializer_list<QWidget*>{problemNumberBox_, buttons_[StepUp], buttons_[StepDown], buttons_[SetProblem],
-                               buttons_[ToggleAnswers], missBox_, timeBox_});
+    order.insert(order.end(), std::initializer_list<QWidget*>{
+                                  problemNumber, buttons_[static_cast<std::size_t>(Button::StepUp)],
+                                  buttons_[static_cast<std::size_t>(Button::StepDown)],
+                                  buttons_[static_cast<std::size_t>(Button::SetProblem)],
+                                  buttons_[static_cast<std::size_t>(Button::ToggleAnswers)],
+                                  textBoxes_[static_cast<std::size_t>(TextBox::Misses)],
+                                  textBoxes_[static_cast<std::size_t>(TextBox::Time)]});
     for (std::size_t w = 1; w < order.size(); ++w)
         QWidget::setTabOrder(order[w - 1], order[w]);
 
     // Up and Down step the problem number, Enter sets the problem.
-    problemNumberBox_->installEventFilter(this);
+    problemNumber->installEventFilter(this);
     // The window opens with the focus in the problem number box, where the
     // player starts, and with no cursor drawn on the board.
-    problemNumberBox_->setFocus();
+    problemNumber->setFocus();
 }
 
-// A colour by its key, 1 to 6: the swatch is pressed as a click presses it,
-// and the palette's cursor follows.
-void Form1::chooseColour(int key)
+void Form1::follow(Focus focus, KeyCommand command)
 {
-    const int k = key - 1;
-    if (k < 0 || k >= game::kPaletteSize)
-        return;
-    paletteCursor_->moveTo(k);
-    swatches_[static_cast<std::size_t>(k)]->activate();
-}
-
-void Form1::toggleMarks()
-{
-    marks_ = !marks_;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_[i]->setMarked(marks_);
-        answers_[i]->setMarked(marks_);
+    switch (command.kind) {
+    case KeyCommand::Kind::Stay:
+        // An edge is not silent: the box under the cursor is told again.
+        narration_->tellAgain(model_.stayNews(focus));
+        break;
+    case KeyCommand::Kind::ClickCell:
+        cells_[static_cast<std::size_t>(command.index)]->activate();
+        break;
+    case KeyCommand::Kind::ChooseSwatch:
+        // The swatch is pressed as a click presses it, and the palette's
+        // focus follows its cursor, which the form moved to the colour.
+        paletteCursor_->moveTo(command.index);
+        swatches_[static_cast<std::size_t>(command.index)]->activate();
+        break;
+    default:
+        break;
     }
-    for (ColourBox* swatch : swatches_)
-        swatch->setMarked(marks_);
-    selected_->setMarked(marks_);
 }
 
 // The help is a list of lines in a dialog: a screen reader reads the line
@@ -113,14 +109,8 @@ void Form1::showHelp()
     }
     // Built when asked for: nothing of it is paid at start-up.
     QStringList lines;
-    for (const KeyHelp& row : kKeyHelp) {
-        const QString where = QString::fromUtf8(row.where);
-        lines << (where.isEmpty() ? QString() : where + u'\u3000') + QString::fromUtf8(row.keys) + u'\u3000' +
-                     QString::fromUtf8(row.action);
-        // Where Tab goes, right after the keys that go there.
-        if (&row == &kKeyHelp[1])
-            lines << QString::fromUtf8(kTabOrder);
-    }
+    for (const std::string& line : helpLines())
+        lines << QString::fromStdString(line);
     auto* help = new QDialog(this);
     help->setObjectName(QStringLiteral("Help"));
     help->setWindowTitle(QString::fromUtf8(kHelpTitle));
@@ -154,12 +144,17 @@ void Form1::showHelp()
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     // Whatever has the focus passes these on: no control uses them.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+    switch (model_.key(Focus::Elsewhere, formKey(*event)).kind) {
+    case KeyCommand::Kind::ShowHelp:
         showHelp();
-    else if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier)
-        toggleMarks();
-    else
+        break;
+    case KeyCommand::Kind::ToggleMarks:
+        apply(model_.toggleMarks());
+        break;
+    default:
         QWidget::keyPressEvent(event);
+        break;
+    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -186,23 +181,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.modifiers() & ~Qt::KeypadModifier)
+    const KeyPress press = formKey(static_cast<const QKeyEvent&>(*event));
+    KeyCommand command;
+    if (watched == textBoxes_[static_cast<std::size_t>(TextBox::ProblemNumber)])
+        command = model_.key(Focus::ProblemNumber, press);
+    else if (const auto button = std::find(buttons_.begin(), buttons_.end(), watched); button != buttons_.end())
+        command = model_.key(Focus::Button, press, static_cast<Button>(button - buttons_.begin()));
+    if (command.kind != KeyCommand::Kind::PressButton)
         return false;
-    if (watched == problemNumberBox_) {
-        QPushButton* button = isEnter(key)                ? buttons_[SetProblem]
-                              : key.key() == Qt::Key_Up   ? buttons_[StepUp]
-                              : key.key() == Qt::Key_Down ? buttons_[StepDown]
-                                                          : nullptr;
-        if (button)
-            button->click();
-        return button != nullptr;
-    }
-    if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key) && !key.isAutoRepeat()) {
-        button->click();
-        return true;
-    }
-    return false;
+    buttons_[static_cast<std::size_t>(command.index)]->click();
+    return true;
 }
 
 } // namespace gui

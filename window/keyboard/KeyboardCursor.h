@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Keys.h"
+
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QKeyEvent;
@@ -10,21 +13,24 @@ namespace gui {
 
 class ColourBox;
 
-// A block of boxes laid out in rows (the board, the palette) as one stop in
-// the Tab order, with a cursor of its own. Only the box under the cursor
-// takes Tab focus, so Tab enters the block on it and leaves with the next
-// press; arrow keys move the cursor and stop at the block's edges. Space or
-// Enter acts on the box under the cursor, and the digit keys 1 to 6 ask for a
-// colour. The boxes never take focus from the mouse.
+// The Qt side of a block of boxes laid out in rows (the board, the
+// palette): one stop in the Tab order, with the form's cursor. Only the box
+// under the cursor takes Tab focus, so Tab enters the block on it and leaves
+// with the next press. The keys go to the form, which moves its cursor and
+// says what else to do; the focus follows the cursor. The boxes never take
+// focus from the mouse.
 class KeyboardCursor final : public QObject {
     Q_OBJECT
 
 public:
-    // `boxes` in reading order, `columns` to a row. They must outlive the
-    // cursor, which starts on the first.
-    KeyboardCursor(std::vector<ColourBox*> boxes, int columns, QObject* parent = nullptr);
+    // What the form makes of a key pressed on the block.
+    using KeyMap = std::function<form::KeyCommand(const form::KeyPress&)>;
 
-    int current() const { return current_; }
+    // `boxes` in reading order, as `cursor` counts them; both must outlive
+    // this.
+    KeyboardCursor(std::vector<ColourBox*> boxes, form::Cursor& cursor, KeyMap keys, QObject* parent = nullptr);
+
+    int current() const { return cursor_.current(); }
     // Whether the box under the cursor has keyboard focus.
     bool hasFocus() const;
     // Moves the cursor to box `index`, taking keyboard focus with it when
@@ -32,25 +38,27 @@ public:
     void moveTo(int index, bool focus = false);
 
 signals:
-    // Space or Enter on box `index`.
-    void activated(int index);
-    // A digit key 1 to 6, the key of a palette colour.
-    void colourKeyPressed(int key);
-    // An arrow key pushed the cursor against the block's edge: it stays on
-    // box `index`.
-    void stayed(int index);
+    // Whatever a key asked for besides moving the cursor.
+    void commanded(form::KeyCommand command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool handleKey(const QKeyEvent& key);
-    // Moves to `index` when `possible`, else tells that the cursor stays.
-    void step(bool possible, int index);
+    // Brings the Tab stop, and with `focus` the focus, to the box under the
+    // cursor.
+    void follow(bool focus);
 
     std::vector<ColourBox*> boxes_;
-    int columns_;
-    int current_ = 0;
+    form::Cursor& cursor_;
+    KeyMap keys_;
+    // The one box that takes Tab focus. The form moves its cursor by itself
+    // (a colour key moves the palette's from the board), so where the stop
+    // was is kept here, not read from the cursor.
+    int stop_;
 };
+
+// A Qt key as the form knows it.
+form::KeyPress formKey(const QKeyEvent& key);
 
 } // namespace gui
