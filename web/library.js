@@ -100,12 +100,14 @@ mergeInto(LibraryManager.library, {
           || (key >= 0 && key < 4 && focus.localName != 'input'))
         event.preventDefault();
     }, true);
-    // Where the viewport is smaller than the form, the form is scaled down
-    // to fit it whole (the style sheet centres it); where there is room, it
-    // keeps its own size.
+    // Where the viewport is smaller than the form, the form is zoomed down
+    // to fit it whole, laid out again at that size so its text stays sharp
+    // (the style sheet centres it); where there is room, it keeps its own
+    // size.
+    var width = form.offsetWidth, height = form.offsetHeight;
     var fit = function () {
-      var scale = Math.min(1, innerWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      var scale = Math.min(1, innerWidth / width, innerHeight / height);
+      form.style.zoom = scale < 1 ? scale : '';
     };
     addEventListener('resize', fit);
     fit();
