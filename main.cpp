@@ -1,6 +1,5 @@
 #include "Form1.h"
 #include "LayoutFrame.h"
-#include "PlatformSetup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,7 +48,6 @@ QIcon windowIcon()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    desktop::setUpPlatform();
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.example.novelion"));
     if (const QIcon icon = windowIcon(); !icon.isNull())
@@ -57,19 +55,13 @@ int main(int argc, char* argv[])
 
     gui::Form1 form;
     // On X the window manager keeps the form's one size. On Wayland the
-    // compositor decides sizes, and a page is one screen, as large as the
-    // page, that the program has to itself: there the form lives in a frame
-    // that takes whatever size it is given, and on a page fills it.
+    // compositor decides sizes: there the form lives in a frame that takes
+    // whatever size it is given.
     std::optional<gui::LayoutFrame> frame;
     QWidget* window = &form;
-    const QString platform = QGuiApplication::platformName();
-    const bool page = platform == QLatin1String("wasm");
-    if (page || platform.startsWith(QLatin1String("wayland")))
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         window = &frame.emplace(form);
-    if (page)
-        window->showFullScreen();
-    else
-        window->show();
+    window->show();
     const int status = app.exec();
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     // The Wayland client of Qt 6.4 and 6.8 can hang for good as the

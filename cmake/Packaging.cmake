@@ -30,12 +30,6 @@ if(WIN32)
   return()
 endif()
 
-# The page is its build folder as it stands (cmake/web/Page.cmake): nothing
-# to install, and no package of the desktop's.
-if(EMSCRIPTEN)
-  return()
-endif()
-
 include(GNUInstallDirs)
 
 set(NOVELION_APP_ID jp.example.novelion)

@@ -4,8 +4,7 @@ namespace desktop {
 
 // The program's one system alert, as the platform sounds it: made on first
 // use and gone with the application object. GUI thread only. Which alert
-// that is, CMake decides per platform (desktop/linux, desktop/windows,
-// desktop/web).
+// that is, CMake decides per platform (desktop/linux, desktop/windows).
 void soundProgramAlert();
 
 } // namespace desktop

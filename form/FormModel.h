@@ -125,7 +125,12 @@ private:
     };
 
     template <typename Operation>
-    Changes perform(Operation operation, Told told = {});
+    Changes perform(Operation operation, Told told);
+    // No default argument above: clang 14 (emscripten 3.1.6's) cannot use
+    // a nested class's member initializers in one before the enclosing class
+    // is complete; a member function's body may.
+    template <typename Operation>
+    Changes perform(Operation operation) { return perform(operation, Told{}); }
     Changes refresh(Told told);
     std::string cellStateText(game::CellIndex i) const;
 

@@ -5,17 +5,28 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <version>
 
 // The C++ library's own reader of decimal numbers where it has one; where it
-// has none (the browser build's library writes doubles but does not read
+// has none (emscripten 3.1.69's library writes doubles but does not read
 // them), the C library's strtod. NOVELION_NUMBER_TEXT_STRTOD picks strtod
 // anywhere, so that the tests run it on every build machine too.
 #if defined(__cpp_lib_to_chars) && !defined(NOVELION_NUMBER_TEXT_STRTOD)
 #define NOVELION_NUMBER_TEXT_FROM_CHARS 1
 #else
 #define NOVELION_NUMBER_TEXT_FROM_CHARS 0
+#endif
+// Likewise for writing: the C++ library's to_chars, or where its library
+// writes no doubles (emscripten 3.1.6's; the build checks, see
+// game/CMakeLists.txt) the C library's snprintf, whose %.15g is the same
+// text as to_chars' general format at 15 digits. NOVELION_NUMBER_TEXT_STRTOD
+// picks snprintf too.
+#if defined(NOVELION_NUMBER_TEXT_STRTOD) || defined(NOVELION_NUMBER_TEXT_NO_TO_CHARS)
+#define NOVELION_NUMBER_TEXT_TO_CHARS 0
+#else
+#define NOVELION_NUMBER_TEXT_TO_CHARS 1
 #endif
 
 namespace game {
@@ -206,8 +217,19 @@ std::string textFromNumber(double number)
     if (std::fabs(number) > kLargestWritable)
         number = std::copysign(kLargestWritable, number);
     char buffer[32];
+#if NOVELION_NUMBER_TEXT_TO_CHARS
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
     return std::string(buffer, result.ptr);
+#else
+    const int length = std::snprintf(buffer, sizeof buffer, "%.15g", number);
+    // printf writes the locale's decimal point, to_chars always '.'.
+    std::string text(buffer, static_cast<std::size_t>(length));
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (point != ".")
+        if (const std::size_t at = text.find(point); at != std::string::npos)
+            text.replace(at, point.size(), ".");
+    return text;
+#endif
 }
 
 } // namespace game

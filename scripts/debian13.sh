@@ -7,15 +7,14 @@
 #   scripts/debian13.sh [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]
 #
 # --clean makes the root afresh, as on a machine that never had one.
-# --prepare only makes the root and installs the tests' packages in it, and
-#   those that scripts/web.sh builds the web page with, the part that waits
-#   on the network, so that scripts/test.sh can do it while it compiles.
+# --prepare only makes the root and installs the tests' packages in it, the
+#   part that waits on the network, so that scripts/test.sh can do it while
+#   it compiles.
 # --bind DIR shares the machine's folder DIR with the root, at the same path
 #   in both, for as long as the command runs (a cache that outlives the
 #   root, say).
 # -- COMMAND runs COMMAND in the root's /src instead of the tests, and
-#   installs no packages for it: it installs what it needs itself
-#   (scripts/web.sh builds the browser program so).
+#   installs no packages for it: it installs what it needs itself.
 #
 # The packages come from the machine's own Debian mirror, read from its apt
 # sources. The working tree (without its build directories) is copied to
@@ -170,13 +169,12 @@ in_root() {
     in_root "$root" "$(printf '%s\n' ${binds[@]+"${binds[@]}"})" "$@"
 }
 
-# The packages first (the web page's build's too, which runs in this root),
-# apart from the tests' own call (which then finds them
+# The packages first, apart from the tests' own call (which then finds them
 # all), to tell the time they take. A command of the caller's installs its
 # own.
 if ((${#command[@]} == 0)); then
   phase_begin "Debian 13: packages in the root"
-  in_root bash -c 'cd /src && scripts/deps.sh test && scripts/deps.sh web'
+  in_root bash -c 'cd /src && scripts/deps.sh test'
   phase_end
 fi
 [ "$prepare_only" = no ] || exit 0

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building (deps.sh build), building and
 # testing (deps.sh test), benchmarking (deps.sh bench), building for
 # Windows (deps.sh windows, for scripts/windows.sh), building for the
-# browser in a Debian 13 root (deps.sh web, for scripts/web.sh) and testing
+# browser (deps.sh web, for scripts/web.sh) and testing
 # it (deps.sh web-tests, and deps.sh npm where there is no npm) or making
 # another release's root (deps.sh root, for scripts/debian13.sh) needs, and
 # only those that are missing, so a second run costs a few dpkg queries.
@@ -67,15 +67,13 @@ windows_packages=(
   base-files mingw-w64-common   # the licence texts the packages carry
 )
 web_packages=(
-  # In the Debian 13 root that scripts/web.sh builds in: emscripten (with
-  # its clang, binaryen, node and node's acorn for its JavaScript optimiser)
-  # and Qt's own build (perl for its header generator).
-  emscripten nodejs node-acorn cmake ninja-build perl python3
-  qt6-base-dev qt6-base-dev-tools   # the host's Qt tools (moc, rcc, uic, syncqt), the version of the source
-  dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
-  procps util-linux      # pgrep and flock: one Qt build in the cache at a time
-  fonts-ipafont-gothic python3-fonttools   # the Japanese font compiled in, cut down to the window's characters
-  fonts-dejavu-core base-files   # the licence texts the site carries (Qt's plugin has DejaVu Sans in it)
+  # The page, built on this machine: emscripten (with its clang, binaryen,
+  # node, and node's acorn for its JavaScript optimiser), and the host's
+  # compiler for the tools the page is made with.
+  emscripten nodejs node-acorn cmake make g++
+  # The Japanese font, cut down to the form's characters and served as WOFF2
+  # (fontTools compresses it with Brotli), and the sizes reported with Brotli.
+  fonts-ipafont-gothic python3 python3-fonttools python3-brotli brotli
 )
 web_test_packages=(
   chromium python3       # the page played in Debian's browser, served by Python's http.server

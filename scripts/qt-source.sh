@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154 # the caller sets cache, qt_src, qt_version, patches, jobs
-# Building Qt's base from Debian's own qt6-base source, for the scripts that
-# build the game for another platform (windows.sh, web.sh); sourced, not
-# run. Each script sets, before calling these:
+# Building Qt's base from Debian's own qt6-base source, for the script that
+# builds the game for Windows (windows.sh); sourced, not run. It sets,
+# before calling these:
 #   cache       its cache folder (apt's lists and downloads go in $cache/apt)
 #   qt_src      where the source is fetched, unpacked (src/) and built (build/)
 #   qt_version  the qt6-base version to fetch (qt_source_version gives the
@@ -9,8 +9,8 @@
 #   patches     a folder of the game's own *.patch files for Qt, maybe none
 #   jobs        how many compilers run at once
 
-# What every build of Qt for the game leaves out or sets the same way: each
-# module compiled for size, and out what the window never shows though Qt's
+# What the build of Qt for the game leaves out or sets: each module compiled
+# for size, and out what the window never shows though Qt's
 # own code reaches it, so that a static link would keep it (why each:
 # scripts/windows.sh).
 qt_for_the_window=(

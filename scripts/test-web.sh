@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The web page's tests: scripts/web.sh builds the page into build-web/ (and
-# Qt for the browser, once), then ctest plays it in Debian's Chromium from
+# The web page's tests: scripts/web.sh builds the page into build-web/ on
+# this machine, then ctest plays it in Debian's Chromium from
 # the Linux program's build in build/, which scripts/test-here.sh made: by
 # mouse, by keys, by touch, its accessibility tree, the requests it makes,
 # and its form against the Linux window's. puppeteer-core, which drives the

@@ -2,9 +2,8 @@
 # Every test, as CI runs them: installs what is missing, builds, and tests
 # the game on this machine's release and, from Debian 12, on Debian 13 in a
 # root of its own (scripts/debian13.sh), as the Windows program under Wine,
-# and as the web page in Debian's Chromium (scripts/test-web.sh, built in
-# the Debian 13 root). Ends with a table of its phases and the minutes each
-# took.
+# and as the web page in Debian's Chromium (scripts/test-web.sh, built on
+# this machine). Ends with a table of its phases and the minutes each took.
 #
 # Phases that wait on the network or take little of the processors run in
 # the background beside the rest: making the Debian 13 root and installing
@@ -53,7 +52,7 @@ else
   else
     status=1
   fi
-  wanted=(test web-tests)
+  wanted=(test web web-tests)
   [ "$codename" != bookworm ] || wanted+=(windows)
   packages() {
     local list
@@ -70,26 +69,16 @@ else
   fi
 
   scripts/test-here.sh || status=1
+  # The page, built and played on this machine, against this build.
+  scripts/test-web.sh || status=1
 
-  # The page is built in the Debian 13 root, with Qt for the browser built
-  # once, before that release's tests take the root; its own tests come
-  # after them.
-  web=
   if [ -n "$debian13" ]; then
     if finished "$debian13" "$logs/debian13.log"; then
-      if scripts/web.sh; then
-        web=yes
-      else
-        status=1
-      fi
       scripts/debian13.sh || status=1
     else
       echo "Making the Debian 13 root failed (its log is above)" >&2
       status=1
     fi
-  fi
-  if [ -n "$web" ]; then
-    scripts/test-web.sh || status=1
   fi
 
   if [ -n "$windows" ]; then

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ArtworkLayout.h"
+
 #include <QPixmap>
 
 namespace gui {
 
-inline constexpr int kArtworkWidth = 95;
-inline constexpr int kArtworkHeight = 134;
+inline constexpr int kArtworkWidth = form::artwork::kWidth;
+inline constexpr int kArtworkHeight = form::artwork::kHeight;
 
 // Picture4's picture, 95 x 134 pixels at 24 bits, drawn from the game's own
 // colours: a small board with its two diagonals painted, the palette below it

@@ -1,29 +1,50 @@
 // Figures of the web page; nothing here passes or fails on them.
-//   node page.mjs PAGE-FOLDER NOVELION-PLACES   (RUNS=N, 5 by default)
-// - what the page loads, as a static host would send it: raw, gzip -9 and
-//   brotli (-q 11) sizes, by Debian's gzip and brotli;
-// - navigation to the first frame with the form painted in headless
-//   Chromium, the median of RUNS loads, each in a fresh browser context; and
-//   to the loader's "loaded" (the status line hidden) on the way;
-// - the WebAssembly memory the program holds once started (its Memory's
-//   buffer), and the JavaScript heap.
-// It drives Chromium through the web tests' harness (tests/web), so their
-// `npm ci --prefix tests/web` is its set-up too.
+//   node page.mjs SITE CHROMIUM   (RUNS=N, 5 by default; run.sh sets it up)
+// SITE is the page's folder with floor.html beside index.html.
+// - what the page loads, as a static host sends it: raw, gzip -9 and
+//   brotli -q 11, by Debian's gzip and brotli;
+// - navigation to the settled first frame: the font in and the program's
+//   first refresh drawn (data-ready), then two animation frames, so the
+//   frame with them has been painted; the floor, the same form as static
+//   HTML, by the same rule (less the program). Each load in a cold browser
+//   (a new one with a fresh profile), the median of RUNS; on this machine's
+//   loopback, then with a phone's connection emulated;
+// - the JavaScript heap and the WebAssembly memory once started.
 import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
-import { serve, launch, loadPlaces, Game } from '../../tests/web/lib/harness.mjs';
-import { decodePng } from '../../tests/web/lib/png.mjs';
+import zlib from 'node:zlib';
 
-const [root, placesTool] = process.argv.slice(2);
-if (!root || !placesTool) { console.error('usage: node page.mjs PAGE-FOLDER NOVELION-PLACES'); process.exit(2); }
+const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+const [site, chromium] = process.argv.slice(2);
 const runs = Number(process.env.RUNS ?? 5);
-const places = loadPlaces(placesTool);
 const median = xs => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
-const compressed = (tool, args, file) => execFileSync(tool, [...args, '-c', file], { maxBuffer: 1 << 30 }).length;
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.woff2': 'font/woff2', '.png': 'image/png' };
 
-// Before the page's script: when the loader hides its status line, and
-// every WebAssembly memory the program makes or exports.
+// A static host as the README asks of one: the right types, Brotli where
+// asked for (not for the WOFF2, which is Brotli inside).
+const requests = [];
+const server = http.createServer((request, response) => {
+  const url = new URL(request.url, 'http://host').pathname;
+  requests.push(url);
+  const file = path.join(site, url.endsWith('/') ? `${url}index.html` : url);
+  if (!file.startsWith(site) || !fs.existsSync(file)) { response.writeHead(404).end(); return; }
+  let body = fs.readFileSync(file);
+  const headers = { 'content-type': types[path.extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' };
+  if (/\bbr\b/.test(request.headers['accept-encoding'] ?? '') && !file.endsWith('.woff2') && !file.endsWith('.png')) {
+    body = zlib.brotliCompressSync(body);
+    headers['content-encoding'] = 'br';
+  }
+  response.writeHead(200, headers).end(body);
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// Before any script: every WebAssembly memory, and when the frame settles.
 function watch() {
   window.__bench = { memories: [] };
   const keep = result => { const instance = result?.instance ?? result;
@@ -33,78 +54,69 @@ function watch() {
     const original = WebAssembly[name];
     WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
   }
-  const Memory = WebAssembly.Memory;
-  WebAssembly.Memory = function (...args) { const m = new Memory(...args); window.__bench.memories.push(m); return m; };
-  WebAssembly.Memory.prototype = Memory.prototype;
-  new MutationObserver(() => {
-    if (document.querySelector('#status')?.hidden && !window.__bench.loaded) window.__bench.loaded = performance.now();
-  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
+  addEventListener('DOMContentLoaded', () => {
+    const program = !!document.querySelector('script[src]');
+    const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => { window.__bench.settled = performance.now(); }));
+    const check = () => (!program || document.documentElement.dataset.ready === '1') ? document.fonts.ready.then(settle) : setTimeout(check, 5);
+    check();
+  });
 }
 
-const server = await serve(root);
-const chromium = await launch();
-try {
-  const loads = [];
-  let files = [], memory = [], heap;
-  for (let run = 0; run < runs; run++) {
-    const context = await chromium.browser.createBrowserContext();
-    const page = await context.newPage();
+async function load(file, phone) {
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: 'new',
+    args: ['--no-sandbox', '--no-first-run', '--disable-extensions'] });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 700 });
+    if (phone)
+      await page.emulateNetworkConditions({ download: 1.6e6 / 8, upload: 0.75e6 / 8, latency: 150 });
     await page.evaluateOnNewDocument(watch);
-    const asked = server.requests.length;
-    // Chromium's screencast sends every frame it paints, each with the time
-    // it was painted: the first with the form in it, less the navigation's
-    // start, is the figure.
+    const asked = requests.length;
+    await page.goto(`${origin}/${file}`);
+    await page.waitForFunction(() => window.__bench.settled !== undefined, { timeout: 120000 });
+    const figures = await page.evaluate(() => ({ settled: window.__bench.settled,
+      memory: window.__bench.memories.map(m => m.buffer.byteLength) }));
     const client = await page.createCDPSession();
-    const frames = [];
-    client.on('Page.screencastFrame', ({ data, metadata, sessionId }) => {
-      frames.push({ data, at: metadata.timestamp * 1000 });
-      client.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
-    });
-    await client.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
-    await page.goto(`${server.origin}/`, { waitUntil: 'domcontentloaded' });
-    const game = new Game(page, places, []);
-    const origin = await page.evaluate(() => performance.timeOrigin);
-    let painted = null, seen = 0;
-    const end = Date.now() + 120000;
-    while (painted === null && Date.now() < end) {
-      if (seen === frames.length) { await new Promise(r => setTimeout(r, 20)); continue; }
-      const frame = frames[seen++];
-      if (await game.findForm(decodePng(Buffer.from(frame.data, 'base64')))) painted = Math.round(frame.at - origin);
-    }
-    await client.send('Page.stopScreencast');
-    if (painted === null) throw new Error('the form was never painted');
-    const shots = seen;
-    const figures = await page.evaluate(() => ({ loaded: window.__bench.loaded,
-      memory: window.__bench.memories.map(m => m.buffer.byteLength),
-      navigationStart: performance.timeOrigin }));
-    loads.push({ painted, shots, loaded: figures.loaded });
-    files = [...new Set(server.requests.slice(asked).map(url => new URL(url, 'http://host').pathname))];
-    memory = figures.memory;
-    heap = await client.send('Runtime.getHeapUsage');
-    await context.close();
+    figures.heap = (await client.send('Runtime.getHeapUsage')).usedSize;
+    figures.files = [...new Set(requests.slice(asked))];
+    return figures;
+  } finally {
+    await browser.close();
   }
+}
 
-  console.log(`== What the page loads (${files.length} files), as a static host sends it`);
-  console.log('file'.padEnd(20), 'raw'.padStart(12), 'gzip -9'.padStart(12), 'brotli -q 11'.padStart(14));
+try {
+  const first = await load('', false);
+  console.log(`== What the page loads (${first.files.length} files), as a static host sends it`);
+  console.log('file'.padEnd(24), 'raw'.padStart(10), 'gzip -9'.padStart(10), 'brotli -q 11'.padStart(13));
   const total = [0, 0, 0];
-  for (const url of files) {
-    const file = path.join(root, url.endsWith('/') ? `${url}index.html` : url);
-    if (!fs.existsSync(file)) continue;
-    const sizes = [fs.statSync(file).size, compressed('gzip', ['-9', '-n'], file), compressed('brotli', ['-q', '11'], file)];
+  for (const url of first.files) {
+    const file = path.join(site, url === '/' ? 'index.html' : url);
+    const sizes = [fs.statSync(file).size, ...[['gzip', '-9', '-n'], ['brotli', '-q', '11']].map(
+      ([tool, ...args]) => execFileSync(tool, [...args, '-c', file]).length)];
     sizes.forEach((s, i) => { total[i] += s; });
-    console.log(url.padEnd(20), ...sizes.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 14 : 12)));
+    console.log(url.padEnd(24), ...sizes.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 13 : 10)));
   }
-  console.log('total'.padEnd(20), ...total.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 14 : 12)));
+  console.log('total'.padEnd(24), ...total.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 13 : 10)));
+  console.log('(the WOFF2 is Brotli inside: a host sends it as it is)');
 
-  console.log(`== Navigation to the form's first painted frame, ${runs} loads in headless Chromium (software GL)`);
-  console.log(`median ${median(loads.map(l => l.painted))} ms (each: ${loads.map(l => l.painted).join(', ')} ms;` +
-    ` frames looked at per load: ${loads.map(l => l.shots).join(', ')})`);
-  console.log(`to the loader's "loaded": median ${Math.round(median(loads.map(l => l.loaded)))} ms after navigation start`);
+  for (const phone of [false, true]) {
+    console.log(`== Navigation to the settled first frame, cold Chromium on two cores, ${runs} loads each` +
+      (phone ? ', phone connection (1.6 Mbit/s, 150 ms RTT)' : ', loopback'));
+    const times = {};
+    for (const file of ['', 'floor.html']) {
+      times[file] = [];
+      for (let run = 0; run < runs; run++) times[file].push(Math.round((await load(file, phone)).settled));
+    }
+    const [page, floor] = [median(times['']), median(times['floor.html'])];
+    console.log(`page  median ${page} ms (${times[''].join(', ')})`);
+    console.log(`floor median ${floor} ms (${times['floor.html'].join(', ')})`);
+    console.log(`page / floor ${(page / floor).toFixed(2)}, page - floor ${page - floor} ms`);
+  }
 
   console.log('== Memory once started');
-  console.log(`WebAssembly memory: ${memory.map(b => `${b.toLocaleString('en')} bytes (${(b / 2 ** 20).toFixed(1)} MiB)`).join(', ') || 'none seen'}`);
-  console.log(`JavaScript heap: ${heap.usedSize.toLocaleString('en')} bytes used of ${heap.totalSize.toLocaleString('en')}`);
+  console.log(`WebAssembly memory: ${first.memory.map(b => `${b.toLocaleString('en')} bytes (${(b / 2 ** 20).toFixed(2)} MiB)`).join(', ') || 'none seen'}`);
+  console.log(`JavaScript heap: ${first.heap.toLocaleString('en')} bytes used`);
 } finally {
-  await chromium.close();
-  await server.close();
+  server.close();
 }

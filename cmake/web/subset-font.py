@@ -1,14 +1,15 @@
 """The web page's Japanese font: a font cut down to the characters the window
 can draw, under a name of its own.
 
-    subset-font.py SOURCE.ttf OUTPUT.ttf FAMILY COMMAND [ARG]...
+    subset-font.py SOURCE.ttf OUTPUT FAMILY COMMAND [ARG]...
 
 COMMAND prints the characters as one line of UTF-8 (novelion-characters,
 from the window's own tables). A page carries the font it draws with, so it carries
 only the glyphs it can use: a few hundred instead of the source's twelve
 thousand. The source's licence forbids its name on a derived font, so every
 name the font gives itself becomes FAMILY; its copyright and licence entries
-stay. Fails, naming them, when the source lacks any of the characters: the
+stay. An OUTPUT ending in .woff2 is written as WOFF2 (Brotli inside, which
+a browser unpacks itself), anything else as the source's format. Fails, naming them, when the source lacks any of the characters: the
 page would draw those as empty boxes.
 """
 import subprocess
@@ -37,13 +38,13 @@ def main(source, output, family, *command):
         sys.exit(f'subset-font: {source} has no glyph for {len(missing)} of the window\'s characters: {listed}')
 
     options = subset.Options()
-    # Qt's rasteriser in the browser draws unhinted; the hints would only
-    # add to the download.
+    # The browsers draw the page's small sizes well without the font's
+    # hints, which would be a third of the download.
     options.hinting = False
     options.layout_features = ['*']
-    # The font keeps saying it is a Japanese one: Qt picks fonts for
-    # ideographs by the code pages and Unicode ranges a font claims, which a
-    # cut-down font would otherwise no longer claim.
+    # The font keeps saying it is a Japanese one: a font picker (Qt's among
+    # them) chooses fonts for ideographs by the code pages and Unicode ranges
+    # a font claims, which a cut-down font would otherwise no longer claim.
     options.prune_codepage_ranges = False
     options.prune_unicode_ranges = False
     options.name_IDs = ['*']
@@ -60,6 +61,8 @@ def main(source, output, family, *command):
             record.string = f'{postscript}-subset'
         elif record.nameID in POSTSCRIPT_NAMES:
             record.string = postscript
+    if output.endswith('.woff2'):
+        font.flavor = 'woff2'
     font.save(output)
 
 
