@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <clocale>
@@ -222,12 +223,11 @@ std::string textFromNumber(double number)
     return std::string(buffer, result.ptr);
 #else
     const int length = std::snprintf(buffer, sizeof buffer, "%.15g", number);
-    // printf writes the locale's decimal point, to_chars always '.'.
+    // printf writes the locale's decimal point, to_chars always '.'; every
+    // locale's point is one character.
     std::string text(buffer, static_cast<std::size_t>(length));
-    const std::string_view point = std::localeconv()->decimal_point;
-    if (point != ".")
-        if (const std::size_t at = text.find(point); at != std::string::npos)
-            text.replace(at, point.size(), ".");
+    if (const char point = *std::localeconv()->decimal_point; point != '.')
+        std::replace(text.begin(), text.end(), point, '.');
     return text;
 #endif
 }

@@ -151,20 +151,14 @@ bool Page::key(Dom::Element element, const KeyPress& press)
 
 void Page::tick() { show(model_.tick()); }
 
-// The same lines as the desktop's help: each row of the table of keys as
-// where, keys and what they do, and where Tab goes right after the keys
-// that go there.
+// The same lines as the desktop's help, one a line.
 void Page::showHelp()
 {
     std::string lines;
-    for (const KeyHelp& row : kKeyHelp) {
+    for (const std::string& line : helpLines()) {
         if (!lines.empty())
             lines += '\n';
-        if (*row.where)
-            lines += std::string(row.where) + "\u3000";
-        lines += std::string(row.keys) + "\u3000" + row.action;
-        if (&row == &kKeyHelp[1])
-            lines += std::string("\n") + kTabOrder;
+        lines += line;
     }
     page::showHelp(kHelpTitle, kHelpClose, lines);
 }
