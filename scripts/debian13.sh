@@ -58,7 +58,7 @@ done
 root=${NOVELION_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13}
 if [ "$(id -u)" -ne 0 ]; then
   # When the table was to be this process's, it is the one run as root's.
-  [ -z "$_phase_owner" ] || { rm -f "$NOVELION_PHASES"; NOVELION_PHASES=; }
+  [ -z "$_phase_owner" ] || { rm -f "${NOVELION_PHASES:?}"; NOVELION_PHASES=; }
   exec sudo env NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="$NOVELION_PHASES" \
     "$tree/scripts/debian13.sh" "${args[@]}"
 fi
@@ -110,7 +110,7 @@ fi
 
 if [ "$clean" = yes ] && [ -e "$root" ]; then
   echo "debian13: removing $root" >&2
-  rm -rf --one-file-system "$root"
+  rm -rf --one-file-system "${root:?}"
 fi
 
 if [ ! -d "$root" ]; then
@@ -118,7 +118,7 @@ if [ ! -d "$root" ]; then
   "$tree/scripts/deps.sh" root
   # Made aside and moved into place when complete, so that an interrupted
   # run leaves nothing that the next would take for a root.
-  rm -rf --one-file-system "$root.partial"
+  rm -rf --one-file-system "${root:?}.partial"
   echo "debian13: debootstrap $release from $mirror" >&2
   debootstrap --variant=minbase "$release" "$root.partial" "$mirror" >&2
   mv "$root.partial" "$root"
@@ -134,7 +134,7 @@ fi
     printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
   fi
 } >"$root/etc/apt/sources.list.d/debian.sources"
-rm -f "$root/etc/apt/sources.list"
+rm -f "${root:?}/etc/apt/sources.list"
 # Packages installed here start no service: there is no init, and what a
 # test needs it starts itself.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
@@ -144,8 +144,8 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # The tree as it is now, uncommitted changes too; the build directories in
 # the root stay, the rest is replaced. tar keeps the files' times, so an
 # unchanged file is not rebuilt.
-mkdir -p "$root/src"
-find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+mkdir -p "${root:?}/src"
+find "${root:?}/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 tar -C "$tree" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$root/src" -xpf -
 
 # In a mount namespace of its own, so the mounts end with the run, whatever
@@ -183,7 +183,7 @@ fi
 
 # The root's phases join the caller's table; the root's clock is this
 # machine's.
-rm -f "$root/tmp/novelion-phases"
+rm -f "${root:?}/tmp/novelion-phases"
 status=0
 if ((${#command[@]})); then
   # The command's phases are its own to tell.

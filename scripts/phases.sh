@@ -55,7 +55,7 @@ _phase_at_exit() {
   if [ -n "$_phase_owner" ]; then
     echo >&2
     phase_table "$NOVELION_PHASES" >&2
-    rm -f "$NOVELION_PHASES"
+    rm -f "${NOVELION_PHASES:?}"
   fi
   return "$status"
 }

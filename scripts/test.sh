@@ -25,7 +25,7 @@ cd "$(dirname "$0")/.."
 . scripts/phases.sh
 
 logs=$(mktemp -d)
-trap '_phase_at_exit; rm -rf "$logs"' EXIT
+trap '_phase_at_exit; rm -rf "${logs:?}"' EXIT
 status=0
 release="Debian $(. /etc/os-release && echo "${VERSION_ID:-?}")"
 

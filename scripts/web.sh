@@ -52,7 +52,7 @@ in_root_build() {
 
   # One build of Qt for the browser at a time.
   lock_qt_build "$cache/qt-wasm.lock"
-  [ "$clean" = no ] || rm -rf "$qt_wasm" "$qt_src" "$out"
+  [ "$clean" = no ] || rm -rf "${qt_wasm:?}" "${qt_src:?}" "${out:?}"
 
   # Qt finds emscripten through an SDK's layout: $EMSDK/.emscripten names
   # the folder, under $EMSDK, that holds emcc and the toolchain file.
@@ -108,7 +108,7 @@ in_root_build() {
     echo "Qt for the browser: reusing $qt_wasm"
   else
     echo "Building Qt's base for the browser into $qt_wasm (about 4 minutes on 13 cores)"
-    rm -rf "$qt_wasm"
+    rm -rf "${qt_wasm:?}"
     unpack_qt_source
     local log=$cache/qt-wasm-build.log start=$SECONDS
     echo "Configuring Qt (log: $log)"
@@ -162,7 +162,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 site=$repo/build-web
 mkdir -p "$cache"
-[ "$clean" = no ] || rm -rf "$site"
+[ "$clean" = no ] || rm -rf "${site:?}"
 
 # shellcheck source=phases.sh
 . scripts/phases.sh
@@ -172,13 +172,13 @@ NOVELION_DEBIAN13_ROOT=$root scripts/debian13.sh --bind "$cache" -- \
 
 # The site alone, out of the root's build folder.
 built=$root/src/build-web
-rm -rf "$site.partial"
+rm -rf "${site:?}.partial"
 mkdir -p "$site.partial"
 for file in index.html novelion.png novelion.js novelion.wasm qtloader.js; do
   cp "$built/$file" "$site.partial/"
 done
 cp -r "$built/licenses" "$site.partial/"
-rm -rf "$site"
+rm -rf "${site:?}"
 mv "$site.partial" "$site"
 wasm_bytes=$(stat -c %s "$site/novelion.wasm")
 wasm_gzip=$(gzip -9 -c "$site/novelion.wasm" | wc -c)

@@ -116,7 +116,7 @@ built_by_this_recipe() {
 
 build_qt() {
   echo "Building Qt's base for Windows into $qt_win (about 25 minutes on two cores)"
-  rm -rf "$qt_win"
+  rm -rf "${qt_win:?}"
   unpack_qt_source
   local log=$cache/qt-build.log
   echo "Configuring Qt (log: $log)"
@@ -133,7 +133,7 @@ build_qt() {
 lock_qt_build "$cache/qt.lock"
 
 if [ "$clean" = yes ]; then
-  rm -rf "$qt_win" "$qt_src" "$out"
+  rm -rf "${qt_win:?}" "${qt_src:?}" "${out:?}"
 fi
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(recipe)" ] && [ -f "$qt_win/lib/cmake/Qt6/Qt6Config.cmake" ]; then

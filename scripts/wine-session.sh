@@ -60,7 +60,7 @@ wine_prefix_make() {
     { echo "wineboot failed (try $try):"; cat "$x_dir/wineboot.log"; } >&2
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "${WINEPREFIX:?}"
     [ "$try" = 1 ] || return 1
   done
   [ "${WINE_FONT:-}" = none ] || wine_font_install

@@ -13,7 +13,7 @@ x_session_cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  if [ -n "${x_dir:-}" ]; then rm -rf "$x_dir"; fi
+  if [ -n "${x_dir:-}" ]; then rm -rf "${x_dir:?}"; fi
   # A second call, at exit after an explicit one, must not signal pids that
   # another process may have by then.
   x_game_pid= x_server_pid= x_dir=

@@ -41,7 +41,7 @@ cleanup() {
     kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
   fi
-  rm -rf "$work"
+  rm -rf "${work:?}"
 }
 trap cleanup EXIT
 

@@ -64,7 +64,7 @@ cleanup() {
   # Last started first, so that no bus or server goes away under a client
   # that would then complain on the way out.
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
-  rm -rf "$dir"
+  rm -rf "${dir:?}"
 }
 trap cleanup EXIT
 

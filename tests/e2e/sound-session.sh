@@ -13,7 +13,7 @@ sound_session_begin() {
 sound_session_end() {
   x_session_cleanup
   end_pids
-  rm -rf "$work"
+  rm -rf "${work:?}"
 }
 
 # Everything the sound server and its clients look at is private, so the

@@ -27,7 +27,7 @@ pids=()
 cleanup() {
   end_started
   x_session_cleanup
-  rm -rf "$work"
+  rm -rf "${work:?}"
 }
 trap cleanup EXIT
 failures=0

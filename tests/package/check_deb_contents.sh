@@ -34,7 +34,7 @@ for path in "${expected[@]}"; do
     grep -qxF "./$path" <<<"$paths" || fail "the package does not list $path"
 done
 
-rm -rf "$root"
+rm -rf "${root:?}"
 dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
 for path in "${expected[@]}"; do
     [ -s "$root/$path" ] || fail "$path is missing or empty after unpacking"

@@ -11,7 +11,7 @@ icons=$1
 scratch=$2
 id=jp.example.novelion
 
-rm -rf "$scratch"
+rm -rf "${scratch:?}"
 mkdir -p "$scratch"
 if "$icons/make-icons.sh" --svg-only "$scratch"; then
     cmp "$scratch/scalable/apps/$id.svg" "$icons/hicolor/scalable/apps/$id.svg" \
