@@ -31,6 +31,8 @@ tree=$PWD
 args=("$@")
 # shellcheck source=phases.sh
 . scripts/phases.sh
+# shellcheck source=own-folder.sh
+. scripts/own-folder.sh
 
 clean=no
 prepare_only=no
@@ -56,6 +58,9 @@ done
 
 # The caller's cache, also when sudo runs the rest as root.
 root=${NOVELION_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13}
+# The root's /etc and /src are written over and --clean removes it: never
+# a folder of the machine's own.
+own_folder "the Debian 13 root (NOVELION_DEBIAN13_ROOT)" "$root" || exit 2
 if [ "$(id -u)" -ne 0 ]; then
   # When the table was to be this process's, it is the one run as root's.
   [ -z "$_phase_owner" ] || { rm -f "${NOVELION_PHASES:?}"; NOVELION_PHASES=; }

@@ -156,6 +156,11 @@ done
 # The caller's cache and root, also when sudo runs the rest as root.
 cache=${NOVELION_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion}
 root=${NOVELION_DEBIAN13_ROOT:-$cache/debian13}
+# Qt is built in the cache and --clean removes its Qt: never a folder of
+# the machine's own (scripts/debian13.sh checks the root).
+# shellcheck source=own-folder.sh
+. scripts/own-folder.sh
+own_folder "the cache (NOVELION_WEB_CACHE)" "$cache" || exit 2
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo env NOVELION_WEB_CACHE="$cache" NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="${NOVELION_PHASES:-}" \
     NOVELION_WEB_PORT="${NOVELION_WEB_PORT:-}" "$repo/scripts/web.sh" "$@"

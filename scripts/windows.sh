@@ -23,6 +23,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=qt-source.sh
 . scripts/qt-source.sh
+# shellcheck source=own-folder.sh
+. scripts/own-folder.sh
 
 clean=no
 case "${1:-}" in
@@ -35,6 +37,9 @@ scripts/deps.sh windows
 
 repo=$PWD
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/novelion
+# Qt is built in it and --clean removes its Qt: never a folder of the
+# machine's own.
+own_folder "the cache (XDG_CACHE_HOME/novelion)" "$cache" || exit 2
 qt_src=$cache/qt-src
 qt_win=$cache/qt-win
 stamp=$qt_win/novelion-recipe
