@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Timing of the test scripts' phases, sourced by them. Each phase is written
 # as one line (start and end in seconds since the epoch, exit code, name) to
 # the file named by NOVELION_PHASES, which the scripts a script starts

@@ -13,6 +13,7 @@
 # module compiled for size, and out what the window never shows though Qt's
 # own code reaches it, so that a static link would keep it (why each:
 # scripts/windows.sh).
+# shellcheck disable=SC2034 # read by windows.sh and web.sh
 qt_for_the_window=(
   -DFEATURE_optimize_size=ON -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF

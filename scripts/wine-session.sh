@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # x_dir is the X session's (scripts/x-session.sh, sourced first)
 # Sourced, after scripts/x-session.sh, by the scripts that run the Windows
 # program under Wine (the tests, the screenshot): a private X server, a
 # private Wine prefix in the X session's scratch directory, and the

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, after scripts/x-session.sh, by the scripts that listen to the
 # alert: a private PulseAudio server with one null sink, "alerts", and a
 # recording of its monitor. sound_session_begin makes the private scratch
