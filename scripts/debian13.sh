@@ -4,9 +4,15 @@
 # debootstrap (the minimal variant, as bare as a fresh install), kept in
 # ${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13 and reused by the next run.
 #
-#   scripts/debian13.sh [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]
+#   scripts/debian13.sh [--clean] [--bare] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]
 #
 # --clean makes the root afresh, as on a machine that never had one.
+# --bare gives the root the release's own suite alone, without its updates
+#   and security suites: Debian 13 as first installed, whose packages are
+#   the release's first versions. A root that has had the updates keeps
+#   them, so this one asks for a root made so from the start: with --clean,
+#   or in a folder of its own (NOVELION_DEBIAN13_ROOT). CI tests the updated
+#   root.
 # --prepare only makes the root and installs the tests' packages in it, and
 #   those that scripts/web.sh builds the web page with, the part that waits
 #   on the network, so that scripts/test.sh can do it while it compiles.
@@ -35,13 +41,15 @@ args=("$@")
 . scripts/own-folder.sh
 
 clean=no
+bare=no
 prepare_only=no
 binds=()
 command=()
-usage="usage: $0 [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]"
+usage="usage: $0 [--clean] [--bare] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]"
 while (($#)); do
   case "$1" in
     --clean) clean=yes ;;
+    --bare) bare=yes ;;
     --prepare) prepare_only=yes ;;
     --bind)
       if [ $# -lt 2 ] || [ ! -d "$2" ]; then
@@ -132,13 +140,24 @@ else
 fi
 
 # The release with its updates and, where the machine has a security mirror,
-# its security updates, as a fresh install has them.
-{
-  printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
-  if [ -n "$security" ]; then
-    printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
+# its security updates, as an installer sets it up; with --bare the
+# release's suite alone. A root that had the updates has their packages
+# still, so a bare run refuses it rather than pass for a bare root.
+sources=$root/etc/apt/sources.list.d/debian.sources
+if [ "$bare" = yes ]; then
+  if grep -qs -e "$release-updates" -e "$release-security" "$sources"; then
+    echo "debian13: $root has had the updates; --bare wants a root of its own (--clean, or NOVELION_DEBIAN13_ROOT)" >&2
+    exit 2
   fi
-} >"$root/etc/apt/sources.list.d/debian.sources"
+  printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$release" >"$sources"
+else
+  {
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
+    if [ -n "$security" ]; then
+      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
+    fi
+  } >"$sources"
+fi
 rm -f "${root:?}/etc/apt/sources.list"
 # Packages installed here start no service: there is no init, and what a
 # test needs it starts itself.
