@@ -8,11 +8,12 @@
 #
 # --clean makes the root afresh, as on a machine that never had one.
 # --bare gives the root the release's own suite alone, without its updates
-#   and security suites: Debian 13 as first installed, whose packages are
-#   the release's first versions. A root that has had the updates keeps
-#   them, so this one asks for a root made so from the start: with --clean,
-#   or in a folder of its own (NOVELION_DEBIAN13_ROOT). CI tests the updated
-#   root.
+#   and security suites: Debian 13 as first installed from the mirror, with
+#   the packages of the release's last point release and none of the fixes
+#   published since (libdbus 1.16.2 where the updated root has 1.16.6, in
+#   January 2027). A root that has had the updates keeps them, so this
+#   one asks for a root made so from the start: with --clean, or in a
+#   folder of its own (NOVELION_DEBIAN13_ROOT). CI tests the updated root.
 # --prepare only makes the root and installs the tests' packages in it, and
 #   those that scripts/web.sh builds the web page with, the part that waits
 #   on the network, so that scripts/test.sh can do it while it compiles.
