@@ -25,7 +25,7 @@ fuzz() {
   local name=$1
   shift
   local scratch=build-fuzz/corpus/$name log=build-fuzz/fuzz_$name.log
-  rm -rf "$scratch"
+  rm -rf "${scratch:?}"
   mkdir -p "$scratch"
   cp fuzz/corpus/$name/* "$scratch"/
   # Sequences up to 1024 bytes (some 500 operations) are long enough to

@@ -4,9 +4,16 @@
 # debootstrap (the minimal variant, as bare as a fresh install), kept in
 # ${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13 and reused by the next run.
 #
-#   scripts/debian13.sh [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]
+#   scripts/debian13.sh [--clean] [--bare] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]
 #
 # --clean makes the root afresh, as on a machine that never had one.
+# --bare gives the root the release's own suite alone, without its updates
+#   and security suites: Debian 13 as first installed from the mirror, with
+#   the packages of the release's last point release and none of the fixes
+#   published since (libdbus 1.16.2 where the updated root has 1.16.6, in
+#   January 2027). A root that has had the updates keeps them, so this
+#   one asks for a root made so from the start: with --clean, or in a
+#   folder of its own (NOVELION_DEBIAN13_ROOT). CI tests the updated root.
 # --prepare only makes the root and installs the tests' packages in it, the
 #   part that waits on the network, so that scripts/test.sh can do it while
 #   it compiles.
@@ -30,15 +37,19 @@ tree=$PWD
 args=("$@")
 # shellcheck source=phases.sh
 . scripts/phases.sh
+# shellcheck source=own-folder.sh
+. scripts/own-folder.sh
 
 clean=no
+bare=no
 prepare_only=no
 binds=()
 command=()
-usage="usage: $0 [--clean] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]"
+usage="usage: $0 [--clean] [--bare] [--prepare] [--bind DIR]... [-- COMMAND [ARG]...]"
 while (($#)); do
   case "$1" in
     --clean) clean=yes ;;
+    --bare) bare=yes ;;
     --prepare) prepare_only=yes ;;
     --bind)
       if [ $# -lt 2 ] || [ ! -d "$2" ]; then
@@ -55,9 +66,12 @@ done
 
 # The caller's cache, also when sudo runs the rest as root.
 root=${NOVELION_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13}
+# The root's /etc and /src are written over and --clean removes it: never
+# a folder of the machine's own.
+own_folder "the Debian 13 root (NOVELION_DEBIAN13_ROOT)" "$root" || exit 2
 if [ "$(id -u)" -ne 0 ]; then
   # When the table was to be this process's, it is the one run as root's.
-  [ -z "$_phase_owner" ] || { rm -f "$NOVELION_PHASES"; NOVELION_PHASES=; }
+  [ -z "$_phase_owner" ] || { rm -f "${NOVELION_PHASES:?}"; NOVELION_PHASES=; }
   exec sudo env NOVELION_DEBIAN13_ROOT="$root" NOVELION_PHASES="$NOVELION_PHASES" \
     "$tree/scripts/debian13.sh" "${args[@]}"
 fi
@@ -109,7 +123,7 @@ fi
 
 if [ "$clean" = yes ] && [ -e "$root" ]; then
   echo "debian13: removing $root" >&2
-  rm -rf --one-file-system "$root"
+  rm -rf --one-file-system "${root:?}"
 fi
 
 if [ ! -d "$root" ]; then
@@ -117,7 +131,7 @@ if [ ! -d "$root" ]; then
   "$tree/scripts/deps.sh" root
   # Made aside and moved into place when complete, so that an interrupted
   # run leaves nothing that the next would take for a root.
-  rm -rf --one-file-system "$root.partial"
+  rm -rf --one-file-system "${root:?}.partial"
   echo "debian13: debootstrap $release from $mirror" >&2
   debootstrap --variant=minbase "$release" "$root.partial" "$mirror" >&2
   mv "$root.partial" "$root"
@@ -126,14 +140,25 @@ else
 fi
 
 # The release with its updates and, where the machine has a security mirror,
-# its security updates, as a fresh install has them.
-{
-  printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
-  if [ -n "$security" ]; then
-    printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
+# its security updates, as an installer sets it up; with --bare the
+# release's suite alone. A root that had the updates has their packages
+# still, so a bare run refuses it rather than pass for a bare root.
+sources=$root/etc/apt/sources.list.d/debian.sources
+if [ "$bare" = yes ]; then
+  if grep -qs -e "$release-updates" -e "$release-security" "$sources"; then
+    echo "debian13: $root has had the updates; --bare wants a root of its own (--clean, or NOVELION_DEBIAN13_ROOT)" >&2
+    exit 2
   fi
-} >"$root/etc/apt/sources.list.d/debian.sources"
-rm -f "$root/etc/apt/sources.list"
+  printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$release" >"$sources"
+else
+  {
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
+    if [ -n "$security" ]; then
+      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
+    fi
+  } >"$sources"
+fi
+rm -f "${root:?}/etc/apt/sources.list"
 # Packages installed here start no service: there is no init, and what a
 # test needs it starts itself.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
@@ -143,8 +168,8 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # The tree as it is now, uncommitted changes too; the build directories in
 # the root stay, the rest is replaced. tar keeps the files' times, so an
 # unchanged file is not rebuilt.
-mkdir -p "$root/src"
-find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+mkdir -p "${root:?}/src"
+find "${root:?}/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 tar -C "$tree" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$root/src" -xpf -
 
 # In a mount namespace of its own, so the mounts end with the run, whatever
@@ -181,7 +206,7 @@ fi
 
 # The root's phases join the caller's table; the root's clock is this
 # machine's.
-rm -f "$root/tmp/novelion-phases"
+rm -f "${root:?}/tmp/novelion-phases"
 status=0
 if ((${#command[@]})); then
   # The command's phases are its own to tell.

@@ -41,6 +41,7 @@ test_packages=(
   # clang and its runtime under the release's own name for it (the runtime
   # package carries clang's version, 14 on Debian 12 and 19 on 13).
   clang libclang-rt-dev
+  shellcheck             # the project's own shell scripts, checked
 )
 bench_packages=(
   "${build_packages[@]}"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Timing of the test scripts' phases, sourced by them. Each phase is written
 # as one line (start and end in seconds since the epoch, exit code, name) to
 # the file named by NOVELION_PHASES, which the scripts a script starts
@@ -55,7 +56,7 @@ _phase_at_exit() {
   if [ -n "$_phase_owner" ]; then
     echo >&2
     phase_table "$NOVELION_PHASES" >&2
-    rm -f "$NOVELION_PHASES"
+    rm -f "${NOVELION_PHASES:?}"
   fi
   return "$status"
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive or photograph the real window: reads the
 # place of every control from novelion-places (built from the window's own
 # layout tables) so that no script writes a coordinate of its own.

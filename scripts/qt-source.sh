@@ -13,6 +13,7 @@
 # for size, and out what the window never shows though Qt's
 # own code reaches it, so that a static link would keep it (why each:
 # scripts/windows.sh).
+# shellcheck disable=SC2034 # read by windows.sh and web.sh
 qt_for_the_window=(
   -DFEATURE_optimize_size=ON -DFEATURE_style_stylesheet=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
@@ -51,7 +52,7 @@ qt_patches_recipe() {
 fetch_qt_source() {
   local apt=$cache/apt
   mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$qt_src"
-  rm -f "$apt/sources.list.d/"*
+  rm -f "${apt:?}/sources.list.d/"*
   local file
   for file in /etc/apt/sources.list.d/*.sources; do
     [ -e "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/$(basename "$file")"
@@ -71,7 +72,7 @@ fetch_qt_source() {
 # game's own; the old build directory goes, as a build of another recipe
 # leaves generated files that the new one would take for its own.
 unpack_qt_source() {
-  rm -rf "$qt_src/build" "$qt_src/src"
+  rm -rf "${qt_src:?}/build" "${qt_src:?}/src"
   [ -f "$(qt_source_dsc)" ] || fetch_qt_source
   dpkg-source --no-check -x "$(qt_source_dsc)" "$qt_src/src" >/dev/null
   local patch

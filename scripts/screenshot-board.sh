@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, after scripts/places.sh (loaded), by the scripts that photograph
 # the window, so that every screenshot shows the same board, made by real
 # clicks on the window whose client area is at $X,$Y:

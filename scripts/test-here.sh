@@ -49,8 +49,9 @@ phase_begin "$release: tests"
 
 if [ "$sanitizers" = yes ]; then
   # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-  # with recovery off, any finding fails its test. The packaging checks stay
-  # out: they examine the package, not the program's memory.
+  # with recovery off, any finding fails its test. The packaging checks and
+  # those of the scripts stay out: they examine the package and the
+  # scripts, not the program's memory.
   phase_begin "$release: sanitizer build"
   sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   cmake -S . -B build-asan "${cached[@]}" -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=g++ \
@@ -59,7 +60,7 @@ if [ "$sanitizers" = yes ]; then
   phase_begin "$release: sanitizer tests"
   (cd build-asan &&
     ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" -E '^package\.')
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs" -E '^(package|scripts)\.|^shellcheck$')
 
   # Each libFuzzer target for 30 s from its committed seeds (built with clang
   # in build-fuzz); a finding fails the run.

@@ -19,12 +19,12 @@
 # scripts/test-web.sh add the Windows program's and the web page's tests to
 # that, and scripts/debian13.sh tests Debian 13 alone.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 # shellcheck source=phases.sh
 . scripts/phases.sh
 
 logs=$(mktemp -d)
-trap '_phase_at_exit; rm -rf "$logs"' EXIT
+trap '_phase_at_exit; rm -rf "${logs:?}"' EXIT
 status=0
 release="Debian $(. /etc/os-release && echo "${VERSION_ID:-?}")"
 

@@ -38,11 +38,14 @@ phase_begin "Web: the page"
 scripts/deps.sh web
 work=$repo/build-web-work
 site=$repo/build-web
-[ "$clean" = no ] || rm -rf "$work" "$site"
+[ "$clean" = no ] || rm -rf "${work:?}" "${site:?}"
 # What the page's Qt build left in the cache: Qt for the browser, its
 # source and its build (a few gigabytes), used by nothing now.
+# shellcheck source=own-folder.sh
+. scripts/own-folder.sh
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/novelion
-rm -rf "$cache"/qt-wasm "$cache"/qt-wasm-src "$cache"/qt-wasm.lock "$cache"/qt-wasm-build.log 2>/dev/null || true
+own_folder "the cache (XDG_CACHE_HOME/novelion)" "$cache" || exit 2
+rm -rf "${cache:?}"/qt-wasm "${cache:?}"/qt-wasm-src "${cache:?}"/qt-wasm.lock "${cache:?}"/qt-wasm-build.log 2>/dev/null || true
 jobs=$(nproc)
 # emscripten's JavaScript optimiser needs acorn, which Debian keeps where
 # node does not look by itself. (Its C and C++ libraries come compiled in

@@ -23,6 +23,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=qt-source.sh
 . scripts/qt-source.sh
+# shellcheck source=own-folder.sh
+. scripts/own-folder.sh
 
 clean=no
 case "${1:-}" in
@@ -35,6 +37,9 @@ scripts/deps.sh windows
 
 repo=$PWD
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/novelion
+# Qt is built in it and --clean removes its Qt: never a folder of the
+# machine's own.
+own_folder "the cache (XDG_CACHE_HOME/novelion)" "$cache" || exit 2
 qt_src=$cache/qt-src
 qt_win=$cache/qt-win
 stamp=$qt_win/novelion-recipe
@@ -116,7 +121,7 @@ built_by_this_recipe() {
 
 build_qt() {
   echo "Building Qt's base for Windows into $qt_win (about 25 minutes on two cores)"
-  rm -rf "$qt_win"
+  rm -rf "${qt_win:?}"
   unpack_qt_source
   local log=$cache/qt-build.log
   echo "Configuring Qt (log: $log)"
@@ -133,7 +138,7 @@ build_qt() {
 lock_qt_build "$cache/qt.lock"
 
 if [ "$clean" = yes ]; then
-  rm -rf "$qt_win" "$qt_src" "$out"
+  rm -rf "${qt_win:?}" "${qt_src:?}" "${out:?}"
 fi
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(recipe)" ] && [ -f "$qt_win/lib/cmake/Qt6/Qt6Config.cmake" ]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # x_dir is the X session's (scripts/x-session.sh, sourced first)
 # Sourced, after scripts/x-session.sh, by the scripts that run the Windows
 # program under Wine (the tests, the screenshot): a private X server, a
 # private Wine prefix in the X session's scratch directory, and the
@@ -60,7 +61,7 @@ wine_prefix_make() {
     { echo "wineboot failed (try $try):"; cat "$x_dir/wineboot.log"; } >&2
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "${WINEPREFIX:?}"
     [ "$try" = 1 ] || return 1
   done
   [ "${WINE_FONT:-}" = none ] || wine_font_install

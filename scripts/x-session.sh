@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the game in a private X server (the
 # end-to-end test, the screenshots): starts Xvfb on a free display, starts the
 # program and waits for its window. Everything started is stopped on exit.
@@ -13,10 +14,10 @@ x_session_cleanup() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  if [ -n "${x_dir:-}" ]; then rm -rf "$x_dir"; fi
+  if [ -n "${x_dir:-}" ]; then rm -rf "${x_dir:?}"; fi
   # A second call, at exit after an explicit one, must not signal pids that
   # another process may have by then.
-  x_game_pid= x_server_pid= x_dir=
+  x_game_pid='' x_server_pid='' x_dir=''
 }
 
 # Only the X server, for a session whose first client is not the game.
@@ -34,7 +35,8 @@ x_server_start() {
     ((++tries < 100)) || { echo "Xvfb did not start:"; cat "$x_dir/xvfb.log"; return 1; } >&2
     sleep 0.05
   done
-  export DISPLAY=":$(cat "$x_dir/display")"
+  DISPLAY=":$(cat "$x_dir/display")"
+  export DISPLAY
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 

@@ -56,7 +56,7 @@ if [ "${INSTRUCTIONS:-1}" != 0 ] && command -v valgrind >/dev/null; then
   # A fresh server, so the first alert loads the sound again.
   end_pids
   pids=()
-  rm -rf "$XDG_RUNTIME_DIR/pulse"
+  rm -rf "${XDG_RUNTIME_DIR:?}/pulse"
   start_sound_server
   valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
     "$build/bench/alert/alert_bench" 5 >/dev/null 2>"$work/callgrind.log"

@@ -41,7 +41,7 @@ cleanup() {
     kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
   fi
-  rm -rf "$work"
+  rm -rf "${work:?}"
 }
 trap cleanup EXIT
 
@@ -177,7 +177,8 @@ idle_row() { # LABEL PROGRAM [WATCH OPTIONS...]
   read -r ns0 v0 n0 < <(counters "$pid")
   read -r line <&"$from" || failed "watching $program idle"
   read -r ns1 v1 n1 < <(counters "$pid")
-  echo done >&"$to"
+  echo "done" >&"$to"
+  # shellcheck disable=SC2154 # set by coproc
   wait "$watcher_PID" || failed "watching $program idle"
   printf '%-30s %9.2f %11d %11d %9s\n' "$label" "$(awk -v a="$ns0" -v b="$ns1" 'BEGIN { print (b - a) / 1e6 }')" \
     $((v1 + n1 - v0 - n0)) $((n1 - n0)) "$(sed -n 's/.*damage_rects=\([0-9]*\).*/\1/p' <<<"$line")"

@@ -32,7 +32,7 @@ sleep 0.3
 
 failed=0
 for ((round = 1; round <= rounds; round++)); do
-  rm -f "$work"/ready.* "$work"/err.* "$work/go"
+  rm -f "${work:?}"/ready.* "${work:?}"/err.* "${work:?}/go"
   runs=()
   for ((i = 0; i < parallel; i++)); do
     # A program that hangs is a fault too: it is killed after 30 s.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that reach the game through the accessibility stack:
 # a private X server, a private session bus, the AT-SPI bus launcher and
 # registry, all on private sockets and directories under $dir. Only what was
@@ -21,7 +22,7 @@ read_stat() { # pid: the fields of /proc/pid/stat after the command name, into s
 
 descendants() { # pid: "pid start-time" of every process below it
   local -A children=()
-  local path pid stat found=() i
+  local path pid stat found=() more i
   for path in /proc/[0-9]*; do
     pid=${path#/proc/}
     read_stat "$pid" || continue
@@ -29,7 +30,8 @@ descendants() { # pid: "pid start-time" of every process below it
   done
   found=("$1")
   for ((i = 0; i < ${#found[@]}; i++)); do
-    found+=(${children[${found[i]}]:-})
+    read -r -a more <<<"${children[${found[i]}]:-}"
+    found+=("${more[@]}")
   done
   for pid in "${found[@]:1}"; do
     read_stat "$pid" && echo "$pid ${stat[19]}"
@@ -64,7 +66,7 @@ cleanup() {
   # Last started first, so that no bus or server goes away under a client
   # that would then complain on the way out.
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
-  rm -rf "$dir"
+  rm -rf "${dir:?}"
 }
 trap cleanup EXIT
 
@@ -106,7 +108,8 @@ atspi_session_start() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   started+=($!)
   wait_for Xvfb test -s "$dir/display" || return 1
-  export DISPLAY=":$(cat "$dir/display")"
+  DISPLAY=":$(cat "$dir/display")"
+  export DISPLAY
 
   # The session bus, with a configuration of its own: no service files, so
   # nothing is started behind the test's back, and a socket in the private
@@ -128,7 +131,8 @@ EOF
   dbus-daemon --config-file="$dir/session.conf" --nofork --print-address=3 3>"$dir/address" 2>"$dir/session-bus.log" &
   started+=($!)
   wait_for "the session bus" test -s "$dir/address" || return 1
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/address")
+  export DBUS_SESSION_BUS_ADDRESS
 
   # The launcher starts the accessibility bus at once and answers where it
   # is, for the program and for the clients alike.

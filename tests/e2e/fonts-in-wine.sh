@@ -32,9 +32,9 @@ least_overlap=0.6
 
 work=$(mktemp -d)
 # x_reference ends its X session itself, unless it fails half way.
-trap 'x_session_cleanup; rm -rf "$work"' EXIT
+trap 'x_session_cleanup; rm -rf "${work:?}"' EXIT
 x_reference "$2" "$work/linux.png"
-trap 'wine_session_cleanup; rm -rf "$work"' EXIT
+trap 'wine_session_cleanup; rm -rf "${work:?}"' EXIT
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

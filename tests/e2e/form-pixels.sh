@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, after scripts/places.sh (loaded) and scripts/x-session.sh, by the
 # tests that photograph the window on Wayland: the form as X shows it, and
 # the check that a picture of the form elsewhere holds the same pixels.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # x_dir is the X session's (scripts/x-session.sh, sourced first)
 # Sourced, after scripts/places.sh (loaded), scripts/x-session.sh and
 # polling.sh, by the tests that play problem 3 through the real window with
 # events from outside: its answer, where each control's middle is, clicks,
@@ -10,7 +11,10 @@
 #   expect_board WHAT EXPECTED  the board must come to show EXPECTED
 #   fail MESSAGE                counts a failure in `failures`
 
+# Read by the tests that source this.
+# shellcheck disable=SC2034
 solution=453126236415142563514632621354365241
+# shellcheck disable=SC2034
 givens=450100000010040000500000000000060200
 # Colour number n is palette swatch n - 1, in this RGB.
 rgb=(ff0000 0000ff ffff00 00ff00 ff8000 c000c0)
@@ -29,7 +33,9 @@ at() { # name: the middle of that control on the screen
   echo $((X + x)) $((Y + y))
 }
 click() { # name: a click in the middle of that control
-  xdotool mousemove $(at "$1") click 1
+  local x y
+  read -r x y < <(at "$1")
+  xdotool mousemove "$x" "$y" click 1
   sleep 0.05
 }
 click_cell() { click "Picture1($1)"; }

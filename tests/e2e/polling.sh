@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests that start processes of their own.
 #   wait_for SECONDS COMMAND...   polls until the command succeeds, for at
 #                                 most that long; fails if it never does
@@ -13,6 +14,7 @@ wait_for() {
   done
 }
 
+# shellcheck disable=SC2154 # pids is the caller's
 end_started() {
   local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, after scripts/x-session.sh, by the scripts that listen to the
 # alert: a private PulseAudio server with one null sink, "alerts", and a
 # recording of its monitor. sound_session_begin makes the private scratch
@@ -13,7 +14,7 @@ sound_session_begin() {
 sound_session_end() {
   x_session_cleanup
   end_pids
-  rm -rf "$work"
+  rm -rf "${work:?}"
 }
 
 # Everything the sound server and its clients look at is private, so the

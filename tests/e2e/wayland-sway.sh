@@ -27,7 +27,7 @@ pids=()
 cleanup() {
   end_started
   x_session_cleanup
-  rm -rf "$work"
+  rm -rf "${work:?}"
 }
 trap cleanup EXIT
 failures=0
@@ -70,7 +70,7 @@ as_client=("${as_sway_user[@]}" WAYLAND_DISPLAY="$display")
 log=$work/game.log
 "${as_client[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
-pids+=($game_pid)
+pids+=("$game_pid")
 # The protocol log names an object interface@id (libwayland 1.21, Debian 12)
 # or interface#id (1.23, Debian 13).
 wait_for 20 grep -q 'wl_surface[@#][0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2

@@ -40,7 +40,7 @@ output_x=$X output_y=$Y output_width=$WIDTH output_height=$HEIGHT
 
 WAYLAND_DISPLAY=novelion-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$log" &
 game_pid=$!
-pids+=($game_pid)
+pids+=("$game_pid")
 # The protocol log names an object interface@id (libwayland 1.21, Debian 12)
 # or interface#id (1.23, Debian 13).
 wait_for 20 grep -q 'wl_surface[@#][0-9]*\.commit' "$log" || { echo "no window on Wayland:"; tail -n 30 "$log"; exit 1; } >&2

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # log and output_* are the caller's, as said below
 # Sourced by the tests that drive a window under weston's X11 back end in a
 # private Xvfb, once output_x, output_y, output_width and output_height (the
 # output's place on the X screen) and log (the program's WAYLAND_DEBUG

@@ -7,7 +7,7 @@ set -eu
 config=$1
 out=$2
 
-rm -rf "$out"
+rm -rf "${out:?}"
 mkdir -p "$out"
 cpack --config "$config" -G DEB -B "$out"
 debs=("$out"/*.deb)

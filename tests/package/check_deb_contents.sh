@@ -18,9 +18,9 @@ expected=(
     usr/share/man/ja/man6/novelion.6.gz
     usr/share/doc/novelion/copyright
     usr/share/doc/novelion/changelog.gz
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$id.svg
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
 )
 for size in 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -34,7 +34,7 @@ for path in "${expected[@]}"; do
     grep -qxF "./$path" <<<"$paths" || fail "the package does not list $path"
 done
 
-rm -rf "$root"
+rm -rf "${root:?}"
 dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
 for path in "${expected[@]}"; do
     [ -s "$root/$path" ] || fail "$path is missing or empty after unpacking"

@@ -52,7 +52,7 @@ owner() {
     dpkg -S "/usr/lib/$multiarch/$1" 2>/dev/null | sed -n '1s/[:,].*//p'
 }
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "${root:?}"' EXIT
 dpkg-deb -x "$deb" "$root"
 needed=$(readelf -d "$root/usr/games/novelion" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 qt=$(grep '^libQt6' <<<"$needed")

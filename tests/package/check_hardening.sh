@@ -28,7 +28,7 @@ deb=$(only_deb "$1") || exit 1
 probe=$2
 compiler=$3
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "${root:?}"' EXIT
 dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
 
 # What hardening-check finds missing, one name per line, as it names them for

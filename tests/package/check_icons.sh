@@ -11,7 +11,7 @@ icons=$1
 scratch=$2
 id=jp.example.novelion
 
-rm -rf "$scratch"
+rm -rf "${scratch:?}"
 mkdir -p "$scratch"
 if "$icons/make-icons.sh" --svg-only "$scratch"; then
     cmp "$scratch/scalable/apps/$id.svg" "$icons/hicolor/scalable/apps/$id.svg" \
@@ -24,7 +24,7 @@ fi
 # width and height are big-endian 32-bit numbers at bytes 16 and 20.
 png_size() {
     local bytes
-    bytes=($(od -An -tu1 -N24 -v "$1"))
+    mapfile -t bytes < <(od -An -tu1 -N24 -v "$1" | tr -s ' ' '\n' | grep -v '^$')
     [ "${#bytes[@]}" -eq 24 ] || return 1
     [ "${bytes[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || return 1
     echo "$(( (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19] ))x$(( (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))"

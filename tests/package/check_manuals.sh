@@ -10,7 +10,7 @@ set -u
 
 deb=$(only_deb "$1") || exit 1
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "${root:?}"' EXIT
 dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
 
 for page in usr/share/man/man6/novelion.6.gz usr/share/man/ja/man6/novelion.6.gz; do

@@ -8,7 +8,7 @@ set -u
 
 build=$1
 prefix=$2/prefix
-rm -rf "$prefix"
+rm -rf "${prefix:?}"
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null || { fail "cmake --install failed"; finish; }
 
 [ -x "$prefix/bin/novelion" ] || fail "bin/novelion is not installed"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers shared by the package checks; sourced, not run.
 
 failures=0

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/x-session.sh"
 source "$here/../e2e/form-pixels.sh"
 work=$(mktemp -d)
-trap 'x_session_cleanup; rm -rf "$work"' EXIT
+trap 'x_session_cleanup; rm -rf "${work:?}"' EXIT
 shot=$work/shot.png
 if [ "${3:-}" = no-japanese ]; then
   cat >"$work/fonts.conf" <<CONF
