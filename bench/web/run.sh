@@ -18,7 +18,7 @@ floor=${2:-$repo/build-web-work/host/web/novelion-floor}
 "$repo/scripts/deps.sh" web-tests
 [ -d "$repo/tests/web/node_modules/puppeteer-core" ] || npm ci --prefix "$repo/tests/web" --no-audit --no-fund --ignore-scripts >/dev/null
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "${work:?}"' EXIT
 # The page's folder with the floor beside it, served together.
 cp -r "$page" "$work/site"
 "$floor" >"$work/site/floor.html"
