@@ -91,11 +91,12 @@ def main():
             # The top edge: the cursor stays, and the cell is told again.
             step(ear, "Up", "the cell at the edge", said(f"{state[i]}、{cell_name(i)}"))
 
+    # What was heard, whether or not it was all that should have been.
+    print("what Orca said:")
+    print("\n".join(ear.lines()))
     if ear_lib.failures:
         print(f"{len(ear_lib.failures)} failed", file=sys.stderr)
         sys.exit(1)
-    print("what Orca said:")
-    print("\n".join(ear.lines()))
 
 
 if __name__ == "__main__":
