@@ -77,7 +77,12 @@ web_packages=(
   fonts-ipafont-gothic python3 python3-fonttools python3-brotli brotli
 )
 web_test_packages=(
-  chromium python3       # the page played in Debian's browser, served by Python's http.server
+  chromium python3       # the page played in Debian's browsers: Chromium,
+  firefox-esr            # Firefox ESR (both through puppeteer-core),
+  webkit2gtk-driver xvfb # and WebKitGTK's MiniBrowser through WebKitWebDriver, in an Xvfb
+  # Orca hearing the page in Chromium, through tests/e2e's private session.
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4 metacity locales libc-bin
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool x11-utils
   brotli                 # bench/web: the page's sizes as a static host sends them
 )
 npm_packages=(

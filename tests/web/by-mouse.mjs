@@ -1,9 +1,9 @@
-// Problem 3 played on the page with real mouse events (CDP's, through
-// puppeteer), read back from the screen as play-in-x.sh reads the desktop's:
-// the cells' colours at their middles and the text boxes through the
-// clipboard. The page's alert is counted at the Web Audio API: one started
-// source a tone.
-import { run, check, equal } from './lib/run.mjs';
+// Problem 3 played on the page with real mouse events (the engine's own
+// automation input: CDP's, BiDi's or WebDriver's), read back from the
+// screen as play-in-x.sh reads the desktop's: the cells' colours at their
+// middles, and the text boxes' contents. The page's alert is counted at the
+// Web Audio API: one started source a tone.
+import { run, check, equal, Unsupported } from './lib/run.mjs';
 import { problem3, waitFor, rgb, empty } from './lib/harness.mjs';
 
 const { solution, givens } = problem3;
@@ -17,16 +17,10 @@ async function setProblem3(game) {
   await game.click('Command3');
   await game.click('Command1');
   await game.expectBoard(givens);
-  equal(await game.textBox('Text1'), '3', 'the problem number box');
-  equal(await game.textBox('Text2'), '0', 'the miss box');
+  equal(await game.value('Text1'), '3', 'the problem number box');
+  equal(await game.value('Text2'), '0', 'the miss box');
 }
-// The alert count once it has come to `want` (a tone may start a moment
-// after the click), and still is a moment later.
-async function expectAlerts(game, want, what) {
-  await waitFor(async () => (await game.alerts()) >= want, { seconds: 5 });
-  await sleep(300);
-  equal(await game.alerts(), want, `alerts ${what}`);
-}
+const expectAlerts = (game, want, what) => game.expectAlerts(want, what);
 
 await run({
   async 'a game: a miss, the answers shown and hidden, right placements, the stopped clock'({ open }) {
@@ -42,7 +36,7 @@ await run({
     // being the user's act that it waits for.
     const running = await waitFor(async () => { const s = await game.audioStates(); return s.length && s.every(x => x === 'running'); }, { seconds: 5 });
     check(running, `the page's audio is ${JSON.stringify(await game.audioStates())}, not running`);
-    equal(await game.textBox('Text2'), '1', 'the miss box after one miss');
+    equal(await game.value('Text2'), '1', 'the miss box after one miss');
     await game.expectBoard(givens);
 
     // Shown, every empty cell holds its answer's swatch in its middle;
@@ -51,9 +45,9 @@ await run({
     await game.expectBoard([...givens].map((g, i) => (g === '0' ? solution[i] : g)).join(''));
     const shown = await game.shot();
     for (const i of emptyCells) {
-      const cell = game.at(`Picture1(${i})`), cellPlace = game.place(`Picture1(${i})`);
+      const p = game.place(`Picture1(${i})`), edge = game.point(p.left + 2, p.top + p.height / 2);
       // The swatch is inside the cell: the cell's own edge keeps the empty colour.
-      equal(shown.hex(game.origin.x + cellPlace.left + 2, cell.y), empty, `cell ${i}'s edge with the answers shown`);
+      equal(shown.hex(Math.round(edge.x), Math.round(edge.y)), empty, `cell ${i}'s edge with the answers shown`);
     }
     await game.click('Command2');
     await game.expectBoard(givens);
@@ -67,11 +61,11 @@ await run({
     }
     await game.expectBoard(solution);
     await expectAlerts(game, 2, 'after completing the board');
-    equal(await game.textBox('Text2'), '1', 'the miss box after right placements');
-    const time = await game.textBox('Text3');
+    equal(await game.value('Text2'), '1', 'the miss box after right placements');
+    const time = await game.value('Text3');
     check(/^ *\d+: *\d+: *\d+$/.test(time ?? ''), `the time box shows ${JSON.stringify(time)}, not the stopped time`);
     await sleep(1200);
-    equal(await game.textBox('Text3'), time, 'the time box a second later');
+    equal(await game.value('Text3'), time, 'the time box a second later');
 
     // A click on the full board misses and completes again: two tones.
     await game.choose(1);
@@ -91,7 +85,7 @@ await run({
       await game.clickCell(cell);
       check(await waitFor(async () => (await game.alerts()) >= n, { seconds: 5 }), `miss ${n} gave no alert`);
     }
-    equal(await game.textBox('Text2'), '10', 'the miss box after ten misses');
+    equal(await game.value('Text2'), '10', 'the miss box after ten misses');
     check(await waitFor(async () => !(await message()).equals(before)), 'no message appeared after the tenth miss');
     // The right colour is no longer placed (a moment's wait: nothing is to come).
     await game.choose(Number(solution[cell]));
@@ -103,29 +97,41 @@ await run({
   // As on the desktop (FormEventsTest's swatchPressAndClick): a press of any
   // button records its swatch, and only a left click takes its colour, so a
   // right or middle press leaves the selected colour as it was.
-  async 'only a left click takes a swatch, whatever presses it, and the page shows no context menu'({ open }) {
-    const game = await open({
-      before: page => page.evaluateOnNewDocument(() => {
-        window.__novelionMenus = [];
-        // Read once the event has gone everywhere it goes.
-        addEventListener('contextmenu', e => setTimeout(() => window.__novelionMenus.push(e.defaultPrevented)));
-      }),
-    });
-    const selected = async () => (await game.shot()).hex(game.at('Picture2(9)').x, game.at('Picture2(9)').y);
+  async 'only a left click takes a swatch, whatever presses it, and the page shows no context menu'({ open, engine }) {
+    const game = await open();
+    await rightButtonReported(game, engine);
     // Both halves are told, whichever fails.
     const faults = [];
     // The yellow of the start, then the left click's purple.
     for (const [button, colour, want] of [['right', 2, 3], ['middle', 4, 3], ['left', 6, 6], ['right', 1, 6]]) {
       await game.click(`Picture2(${colour - 1})`, { button });
-      const shown = await waitFor(async () => (await selected()) === rgb[want - 1] && 1, { seconds: 5 });
+      const shown = await waitFor(async () => (await game.colourAt('Picture2(9)')) === rgb[want - 1], { seconds: 5 });
       // A moment's wait: a colour that is not to come has had its chance.
       await sleep(300);
-      if (!shown || (await selected()) !== rgb[want - 1])
-        faults.push(`a ${button} press on swatch ${colour} left the selected colour #${await selected()}, not #${rgb[want - 1]}`);
+      if (!shown || (await game.colourAt('Picture2(9)')) !== rgb[want - 1])
+        faults.push(`a ${button} press on swatch ${colour} left the selected colour #${await game.colourAt('Picture2(9)')}, not #${rgb[want - 1]}`);
     }
-    const menus = await game.page.evaluate(() => window.__novelionMenus);
+    const menus = await game.evaluate(() => window.__novelionMenus);
     if (menus.length < 2) faults.push(`the two right presses made ${menus.length} contextmenu events`);
     if (!menus.every(prevented => prevented)) faults.push(`the page let the browser's context menu open: ${JSON.stringify(menus)}`);
     check(faults.length === 0, faults.join('; '));
   },
 });
+
+// Whether the engine's automation sends a right click as a browser does,
+// which a fixture of the test's own shows: an element outside the form
+// that only listens. WebKitGTK's driver has been seen to send the release
+// of a right press as a left one, a click a real mouse never makes.
+async function rightButtonReported(game, engine) {
+  const seen = await game.evaluate(() => {
+    const probe = document.createElement('div');
+    Object.assign(probe.style, { position: 'fixed', left: '0', top: '0', width: '4px', height: '4px', zIndex: 99999 });
+    window.__probe = [];
+    for (const type of ['mouseup', 'click']) probe.addEventListener(type, e => { window.__probe.push(`${type} ${e.button}`); e.stopPropagation(); });
+    probe.addEventListener('contextmenu', e => { e.preventDefault(); e.stopPropagation(); });
+    document.body.append(probe);
+    return true;
+  }) && await game.page.click(1, 1, { button: 'right' }).then(() => sleep(200)).then(() => game.evaluate(() => { document.body.lastChild.remove(); return window.__probe; }));
+  if (JSON.stringify(seen) !== JSON.stringify(['mouseup 2']))
+    throw new Unsupported(`${engine}'s automation sends a right click as ${JSON.stringify(seen)}, not a right button's mouseup alone`);
+}

@@ -1,32 +1,28 @@
 // The page under a finger: a tap on a swatch chooses it and a tap on a cell
-// places, as clicks do. Taps go in as CDP touch events (puppeteer's
-// touchscreen), with the page's viewport a touch device's.
-import { run, equal } from './lib/run.mjs';
-import { problem3, waitFor, rgb } from './lib/harness.mjs';
+// places, as clicks do, with no delay a double tap's wait would add. Taps go
+// in as the engine's own touch input: CDP's touch events in Chromium, touch
+// pointer actions over BiDi in Firefox and over WebDriver in WebKit.
+import { run, check, equal } from './lib/run.mjs';
+import { problem3 } from './lib/harness.mjs';
 
 const { solution, givens } = problem3;
-const tap = (game, name) => { const { x, y } = game.at(name); return game.page.touchscreen.tap(x, y); };
 
 await run({
   async 'taps choose a colour and place it, a wrong one is a miss'({ open }) {
-    const game = await open({
-      before: page => page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1, hasTouch: true, isMobile: false }),
-    });
-    for (const name of ['Command3', 'Command3', 'Command1']) await tap(game, name);
+    const game = await open();
+    for (const name of ['Command3', 'Command3', 'Command1']) await game.tap(name);
     await game.expectBoard(givens);
     const target = [...givens];
     for (const i of [2, 4]) {
-      await tap(game, `Picture2(${solution[i] - 1})`);
-      const { x, y } = game.at('Picture2(9)');
-      await waitFor(async () => (await game.shot()).hex(x, y) === rgb[solution[i] - 1], { seconds: 5 });
-      await tap(game, `Picture1(${i})`);
+      await game.tap(`Picture2(${solution[i] - 1})`);
+      await game.expectSelected(Number(solution[i]));
+      await game.tap(`Picture1(${i})`);
       target[i] = solution[i];
       await game.expectBoard(target.join(''));
     }
-    await tap(game, 'Picture1(5)'); // cell 5 wants 6, the selection is 2
-    await waitFor(async () => (await game.alerts()) === 1, { seconds: 5 });
-    equal(await game.alerts(), 1, 'alerts after a tap that misses');
-    equal(await game.textBox('Text2'), '1', 'the miss box after a tap that misses');
+    await game.tap('Picture1(5)'); // cell 5 wants 6, the selection is 2
+    await game.expectAlerts(1, 'after a tap that misses');
+    equal(await game.value('Text2'), '1', 'the miss box after a tap that misses');
     await game.expectBoard(target.join(''));
   },
-});
+}, { viewport: { width: 1000, height: 800, touch: true } });

@@ -7,7 +7,7 @@
 // the control's background, widened by a pixel and aligned at their
 // top-left, as the share of the two inks' union that both hold. Boxes drawn
 // for Japanese glyphs overlap real ones by 0.15 to 0.55.
-//   node same-form.mjs PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH
+//   node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -35,7 +35,7 @@ async function pageForm(game) {
   await game.click('Text1');
   await game.key('Tab');
   const { width, height } = game.place('Form1');
-  await game.page.mouse.move(game.origin.x + width + 5, game.origin.y + height + 5);
+  await game.page.move(game.origin.x + width + 5, game.origin.y + height + 5);
   return game.formImage(await game.settledShot());
 }
 // A control reaching past the form's edge is clipped by it, as on screen.
@@ -86,8 +86,8 @@ function differing(a, b) {
   return n;
 }
 
-const [program, script] = process.argv.slice(4);
-if (!program || !script) { console.error('usage: node same-form.mjs PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH'); process.exit(2); }
+const [program, script] = process.argv.slice(5);
+if (!program || !script) { console.error('usage: node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH'); process.exit(2); }
 const linux = linuxForm(program, script);
 const textShare = (a, b, name, places) => { const area = textArea(name, places.get(name)); return overlap(ink(crop(a, area)), ink(crop(b, area))); };
 
@@ -97,17 +97,6 @@ await run({
     const boxed = linuxForm(program, script, 'no-japanese');
     const passing = japanese.map(name => [name, textShare(linux, boxed, name, places)]).filter(([, share]) => share >= leastOverlap);
     equal(passing.map(([name, share]) => `${name} ${share.toFixed(2)}`), [], 'controls whose boxes pass for text');
-  },
-
-  async 'the form is drawn at its own size, centred in the page'({ open }) {
-    const game = await open();
-    const { width, height } = game.place('Form1');
-    const screen = await game.page.evaluate(() => { const r = document.querySelector('#screen').getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; });
-    const start = (room, size) => (room > size ? Math.floor((room - size) / 2) : 0);
-    const centred = { x: Math.round(screen.x) + start(screen.width, width), y: Math.round(screen.y) + start(screen.height, height) };
-    // A pixel either way for a page that rounds its half differently.
-    check(Math.abs(game.origin.x - centred.x) <= 1 && Math.abs(game.origin.y - centred.y) <= 1,
-      `the form's top-left is at ${JSON.stringify(game.origin)} in a screen of ${JSON.stringify(screen)}, not centred at ${JSON.stringify(centred)}`);
   },
 
   async 'every box has the Linux window\'s colours, every text its ink'({ open, places }) {

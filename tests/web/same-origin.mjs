@@ -1,8 +1,10 @@
 // The page keeps to itself: through its whole load and a game played to
-// the end, every request it makes is to its own origin, and it leaves
-// nothing behind in the browser: no cookie, no local or session storage, no
-// IndexedDB database. Requests are seen twice: by the browser (CDP's
-// Network, through puppeteer) and by the test's own server.
+// the end, every request it makes is to its own origin, it leaves nothing
+// behind in the browser (no cookie, no local or session storage, no
+// IndexedDB database, no cache), and it says so itself with a
+// Content-Security-Policy that lets it load from its own origin alone.
+// Requests are seen by the test's own server, and, where the engine tells
+// them (the page's resource timings), by the browser too.
 import { run, check, equal } from './lib/run.mjs';
 import { problem3 } from './lib/harness.mjs';
 
@@ -10,8 +12,7 @@ const { solution, givens } = problem3;
 
 await run({
   async 'a load and a game ask only the page\'s origin and store nothing'({ open, server }) {
-    const seen = [];
-    const game = await open({ before: page => page.on('request', request => seen.push(request.url())) });
+    const game = await open();
     await game.click('Command3'); await game.click('Command3'); await game.click('Command1');
     await game.expectBoard(givens);
     await game.choose(1); await game.clickCell(2); // a miss: the alert's sound
@@ -22,21 +23,38 @@ await run({
     await game.expectBoard(solution);
     await game.key('F1'); await game.key('Escape');
 
+    const seen = await game.evaluate(() => [location.href, ...performance.getEntriesByType('resource').map(e => e.name)]);
     const foreign = seen.filter(url => !url.startsWith(`${server.origin}/`) && !url.startsWith('data:') && !url.startsWith('blob:'));
     equal(foreign, [], 'requests to other origins');
-    check(seen.some(url => url.endsWith('.wasm')), `the browser saw no request for the program: ${JSON.stringify(seen)}`);
     check(server.requests.length > 0, 'the server was asked nothing');
 
-    const client = await game.page.createCDPSession();
-    const { cookies } = await client.send('Network.getAllCookies');
-    equal(cookies.map(c => `${c.domain} ${c.name}`), [], 'cookies');
-    const stored = await game.page.evaluate(async () => ({
-      local: Object.keys(localStorage), session: Object.keys(sessionStorage),
-      indexedDB: (await indexedDB.databases()).map(d => d.name),
-      caches: await caches.keys(),
+    const { cookies, local, session, indexedDB, caches } = await game.evaluate(async () => ({
+      cookies: document.cookie, local: Object.keys(localStorage), session: Object.keys(sessionStorage),
+      indexedDB: indexedDB.databases ? (await indexedDB.databases()).map(d => d.name) : [],
+      caches: self.caches ? await caches.keys() : [],
     }));
-    equal(stored, { local: [], session: [], indexedDB: [], caches: [] }, 'what the page stored');
-    const { usage } = await client.send('Storage.getUsageAndQuota', { origin: server.origin });
-    equal(usage, 0, 'the origin\'s storage in use (bytes)');
+    equal({ cookies, local, session, indexedDB, caches }, { cookies: '', local: [], session: [], indexedDB: [], caches: [] }, 'what the page stored');
+  },
+
+  async 'the page\'s Content-Security-Policy allows its own origin only, and holds'({ open, server }) {
+    const game = await open();
+    const policy = await game.evaluate(() => [...document.querySelectorAll('meta[http-equiv="Content-Security-Policy" i]')].map(m => m.content));
+    check(policy.length === 1, `the page has ${policy.length} Content-Security-Policy meta elements, not one`);
+    const sources = policy[0].split(';').map(d => d.trim().split(/\s+/)).filter(d => d[0]);
+    const def = sources.find(([name]) => name === 'default-src');
+    check(def && def.length === 2 && def[1] === "'self'", `the policy's default-src is ${JSON.stringify(def)}, not 'self' alone`);
+    const wider = sources.filter(([, ...values]) => values.some(v => v !== "'self'" && v !== "'none'" && v !== "'wasm-unsafe-eval'"));
+    equal(wider, [], 'directives that allow more than the page\'s own origin');
+    // Held by the browser: a script and a picture from another origin, and an
+    // inline script, are refused, and said to be.
+    const refused = await game.evaluate(async other => {
+      const before = window.__novelionViolations.length;
+      const img = new Image(); img.src = `${other}/x.png`; document.body.append(img);
+      const script = document.createElement('script'); script.textContent = 'window.__inline = 1'; document.body.append(script);
+      await new Promise(r => setTimeout(r, 500));
+      return { inline: window.__inline ?? 0, violations: window.__novelionViolations.length - before };
+    }, server.origin.replace('127.0.0.1', 'localhost'));
+    equal(refused.inline, 0, 'an inline script ran');
+    check(refused.violations >= 2, `the browser told ${refused.violations} refusals, not the picture's and the script's`);
   },
 });

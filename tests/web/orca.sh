@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The page played by keys alone in Chromium with Debian's Orca listening,
+# through the same private session as tests/e2e/orca.sh: an Xvfb, session
+# and accessibility buses (atspi-session.sh), metacity, a speech server whose
+# voice writes down what it is told, and Orca (orca-session.sh); then
+# Chromium, not headless, with the page, and hear_page_with_orca.py sends
+# real keys and checks that every change was heard to its end.
+#   orca.sh PAGE-FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+page=$(cd "$1" && pwd)
+e2e=$here/../e2e
+
+source "$e2e/atspi-session.sh"
+atspi_session_start
+source "$e2e/orca-session.sh"
+orca_session_start
+
+# The page once Orca listens for focus changes, as a player who starts Orca
+# and then the browser hears it.
+wait_for "Orca's listening" grep -q "registering listener for: object:state-changed:focused" "$dir/orca-debug.txt"
+mkfifo "$dir/browser-in"
+node "$here/lib/open-for-orca.mjs" "$page" <"$dir/browser-in" >"$dir/browser.out" 2>"$dir/browser.log" &
+started+=($!)
+exec 7>"$dir/browser-in"   # held open: closed, the browser ends
+wait_for "the page" grep -q '^ready$' "$dir/browser.out"
+window=$(timeout 20 xdotool search --sync --onlyvisible --class chromium | tail -n 1) || true
+[ -n "$window" ] || { echo "no browser window" >&2; show_logs; exit 1; }
+
+status=0
+timeout 480 /usr/bin/python3 "$here/hear_page_with_orca.py" --began "$dir/began" --spoken "$dir/spoken" \
+  --window "$window" --orca-debug "$dir/orca-debug.txt" || status=$?
+exec 7>&-
+if ((status != 0)); then
+  show_logs
+  echo "--- what Orca gave its voice" >&2
+  cat "$dir/began" >&2
+  grep -E "SPEECH OUTPUT|ERROR" "$dir/orca-debug.txt" | tail -n 80 >&2 || true
+fi
+exit "$status"
