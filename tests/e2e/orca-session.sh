@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # dir is atspi-session.sh's, sourced first
 # Sourced after atspi-session.sh's atspi_session_start by the tests that
 # listen to Debian's Orca: the Japanese locale, a private speech-dispatcher
 # whose only voice writes down what it is told, metacity, and Orca with a

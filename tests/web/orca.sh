@@ -11,8 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 page=$(cd "$1" && pwd)
 e2e=$here/../e2e
 
+# shellcheck source=../e2e/atspi-session.sh
 source "$e2e/atspi-session.sh"
 atspi_session_start
+# shellcheck source=../e2e/orca-session.sh
 source "$e2e/orca-session.sh"
 orca_session_start
 
