@@ -79,6 +79,7 @@ web_packages=(
 web_test_packages=(
   chromium python3       # the page played in Debian's browsers: Chromium,
   firefox-esr            # Firefox ESR (both through puppeteer-core),
+  pulseaudio             # a private sound server, without which Firefox keeps its audio suspended
   webkit2gtk-driver xvfb # and WebKitGTK's MiniBrowser through WebKitWebDriver, in an Xvfb
   # Orca hearing the page in Chromium, through tests/e2e's private session.
   orca speech-dispatcher speech-dispatcher-audio-plugins libao4 metacity locales libc-bin

@@ -21,15 +21,17 @@ await run({
     check(b.x >= 0 && b.y >= 0 && b.x + b.width <= 360.5 && b.y + b.height <= 640.5,
       `the form is at ${JSON.stringify(b)}, not within the 360 × 640 screen`);
     check(Math.abs(game.scale - Math.min(360 / width, 640 / height)) < 0.02, `the form is scaled by ${game.scale}, not to fit`);
-    // Every control: the element at its middle is that control (or inside it).
-    const hits = await game.evaluate(points => points.filter(([name, x, y]) =>
-      document.elementFromPoint(x, y)?.closest('[data-control]')?.dataset.control !== name).map(([n]) => n),
-      controls(places).map(n => { const { x, y } = game.at(n); return [n, x, y]; }));
-    equal(hits, [], 'controls whose middle on the phone is not theirs');
     // A tap acts at once: each takes effect before the next, at a finger's
     // pace, with no wait in between for a second tap.
     for (const name of ['Command3', 'Command3', 'Command1']) await game.tap(name);
     await game.expectBoard(givens);
+    // Every control: the element at its middle is that control (or inside
+    // it). Looked at with problem 3 set, its answers hidden: a shown answer
+    // lies over its cell's middle and takes the taps there, as on the desktop.
+    const hits = await game.evaluate(points => points.filter(([name, x, y]) =>
+      document.elementFromPoint(x, y)?.closest('[data-control]')?.dataset.control !== name).map(([n]) => n),
+      controls(places).map(n => { const { x, y } = game.at(n); return [n, x, y]; }));
+    equal(hits, [], 'controls whose middle on the phone is not theirs');
     await game.tap(`Picture2(${solution[2] - 1})`);
     await game.tap('Picture1(2)');
     const placed = [...givens]; placed[2] = solution[2];

@@ -99,7 +99,7 @@ await run({
     equal(passing.map(([name, share]) => `${name} ${share.toFixed(2)}`), [], 'controls whose boxes pass for text');
   },
 
-  async 'every box has the Linux window\'s colours, every text its ink'({ open, places }) {
+  async 'every box has the Linux window\'s colours, every text its ink'({ open, places, engine }) {
     equal([linux.width, linux.height], [places.get('Form1').width, places.get('Form1').height], 'the Linux form\'s size');
     const web = await pageForm(await open());
     const faults = [];
@@ -119,9 +119,11 @@ await run({
     if (faults.length) {
       // Both pictures beside the test's output, to be looked at.
       const ppm = image => Buffer.concat([Buffer.from(`P6\n${image.width} ${image.height}\n255\n`), image.rgb]);
-      fs.writeFileSync('web-form.ppm', ppm(web));
-      fs.writeFileSync('linux-form.ppm', ppm(linux));
-      console.log(`  the two forms: ${path.resolve('web-form.ppm')}, ${path.resolve('linux-form.ppm')}`);
+      // Named by the engine: the three engines' tests run side by side.
+      const [webFile, linuxFile] = [`web-form-${engine}.ppm`, `linux-form-${engine}.ppm`];
+      fs.writeFileSync(webFile, ppm(web));
+      fs.writeFileSync(linuxFile, ppm(linux));
+      console.log(`  the two forms: ${path.resolve(webFile)}, ${path.resolve(linuxFile)}`);
     }
     check(faults.length === 0, `${faults.length} controls differ:\n    ${faults.join('\n    ')}`);
   },

@@ -41,8 +41,9 @@ await run({
     const policy = await game.evaluate(() => [...document.querySelectorAll('meta[http-equiv="Content-Security-Policy" i]')].map(m => m.content));
     check(policy.length === 1, `the page has ${policy.length} Content-Security-Policy meta elements, not one`);
     const sources = policy[0].split(';').map(d => d.trim().split(/\s+/)).filter(d => d[0]);
+    // By default nothing, or the page's own origin alone.
     const def = sources.find(([name]) => name === 'default-src');
-    check(def && def.length === 2 && def[1] === "'self'", `the policy's default-src is ${JSON.stringify(def)}, not 'self' alone`);
+    check(def && def.length === 2 && ["'self'", "'none'"].includes(def[1]), `the policy's default-src is ${JSON.stringify(def)}, not 'self' or 'none' alone`);
     const wider = sources.filter(([, ...values]) => values.some(v => v !== "'self'" && v !== "'none'" && v !== "'wasm-unsafe-eval'"));
     equal(wider, [], 'directives that allow more than the page\'s own origin');
     // Held by the browser: a script and a picture from another origin, and an

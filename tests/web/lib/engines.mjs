@@ -93,6 +93,28 @@ export async function startXvfb({ width = 1280, height = 1024 } = {}) {
   return { display: `:${number}`, close: async () => { await stop(child); fs.rmSync(folder, { recursive: true, force: true }); folders.delete(folder); } };
 }
 
+// A private PulseAudio server with one null sink, for a browser that plays
+// its Web Audio through a sound server or not at all: Firefox without one
+// keeps every AudioContext suspended, its resume() never answered, so the
+// page's tones would never run. Nothing of the user's own server is seen.
+export async function startSoundServer() {
+  const folder = tempFolder('pulse');
+  const runtime = path.join(folder, 'run');
+  fs.mkdirSync(path.join(runtime, 'pulse'), { recursive: true, mode: 0o700 });
+  const socket = path.join(runtime, 'pulse', 'native');
+  fs.writeFileSync(path.join(folder, 'server.pa'),
+    `load-module module-null-sink sink_name=alerts\nload-module module-native-protocol-unix socket=${socket} auth-anonymous=1\n`);
+  const env = { ...process.env, HOME: folder, XDG_RUNTIME_DIR: runtime, XDG_CONFIG_HOME: path.join(folder, 'config'),
+                XDG_STATE_HOME: path.join(folder, 'state'), DBUS_SESSION_BUS_ADDRESS: `unix:path=${folder}/no-bus` };
+  delete env.DISPLAY;
+  delete env.PULSE_SERVER;
+  const child = start('pulseaudio', ['-n', '-F', path.join(folder, 'server.pa'), '--daemonize=no', '--use-pid-file=no',
+                                     '--exit-idle-time=-1', '--log-target=stderr'], { env });
+  for (let i = 0; i < 200 && !fs.existsSync(socket) && child.exitCode === null; i++) await sleep(50);
+  if (!fs.existsSync(socket)) throw new Error(`the sound server did not start: ${child.log.join('')}`);
+  return { server: `unix:${socket}`, close: async () => { await stop(child); fs.rmSync(folder, { recursive: true, force: true }); folders.delete(folder); } };
+}
+
 // WebDriver key names for the keys the tests press, by the names puppeteer
 // gives them.
 const webdriverKeys = {
@@ -129,6 +151,7 @@ class PuppeteerPage {
 class PuppeteerBrowser {
   static async launch(engine, { width, height, touch, headless = true, env, args: extra = [] }) {
     const profile = tempFolder(`${engine}-profile`);
+    let sound = null;
     const options = {
       executablePath: binaries[engine](), headless, userDataDir: profile,
       handleSIGINT: false, handleSIGTERM: false, handleSIGHUP: false,
@@ -151,11 +174,15 @@ class PuppeteerBrowser {
         'dom.w3c_touch_events.enabled': touch ? 1 : 0,
       };
       options.args = [...extra];
+      sound = await startSoundServer();
+      options.env.PULSE_SERVER = sound.server;
     }
     const browser = await puppeteer.launch(options);
     const pid = browser.process()?.pid;
     if (pid) children.add(pid);
-    return new PuppeteerBrowser(engine, browser, pid, profile, { width, height, touch });
+    const wrapped = new PuppeteerBrowser(engine, browser, pid, profile, { width, height, touch });
+    wrapped.sound = sound;
+    return wrapped;
   }
   constructor(engine, browser, pid, profile, viewport) { Object.assign(this, { engine, browser, pid, profile, viewport }); }
   async open(url, { wait = true } = {}) {
@@ -175,6 +202,7 @@ class PuppeteerBrowser {
     if (this.pid) { try { process.kill(this.pid, 'SIGKILL'); } catch {} children.delete(this.pid); }
     fs.rmSync(this.profile, { recursive: true, force: true });
     folders.delete(this.profile);
+    await this.sound?.close();
   }
 }
 
