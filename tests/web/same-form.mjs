@@ -1,12 +1,14 @@
 // The page's form against the Linux window's, control by control: the
 // Linux program photographed in a private Xvfb (linux-form.sh) and the page
 // in the same state, the focus on ▲ and the pointer away. Every coloured
-// box must match to the pixel; every text, which two rasterisers never draw
+// box must match to the pixel (the picture's smoothed dots within a little
+// on their rims); every text, which two rasterisers never draw
 // to the same pixels, must lay its ink where the Linux window lays it, as
 // tests/e2e/fonts-in-wine.sh measures it: the pixels that stand out from
 // the control's background, widened by a pixel and aligned at their
 // top-left, as the share of the two inks' union that both hold. Boxes drawn
-// for Japanese glyphs overlap real ones by 0.15 to 0.55.
+// for Japanese glyphs overlap real ones by 0.12 to 0.59, depending on the
+// control; a text must beat its control's boxes by a tenth.
 //   node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -80,9 +82,22 @@ function overlap(a, b) {
   for (let i = 0; i < a.length; i++) { both += a[i] & b[i]; either += a[i] | b[i]; }
   return either ? both / either : 0;
 }
-function differing(a, b) {
+// The pixels of `b` that are not those of `a`. With `curves`, a pixel on an
+// edge of `a` (a neighbour of another colour) may be off by a little: the
+// picture's round dots are smoothed, which no two rasterisers blend alike,
+// where a box of the wrong colour or a line a pixel out is off by far more.
+function differing(a, b, { curves = false } = {}) {
+  const at = (image, x, y) => image.rgb.readUIntBE((y * image.width + x) * 3, 3);
+  const edge = (x, y) => [[1, 0], [-1, 0], [0, 1], [0, -1]].some(([dx, dy]) => {
+    const xx = x + dx, yy = y + dy;
+    return xx >= 0 && yy >= 0 && xx < a.width && yy < a.height && at(a, xx, yy) !== at(a, x, y);
+  });
+  const near = (p, q) => [16, 8, 0].every(shift => Math.abs(((p >> shift) & 255) - ((q >> shift) & 255)) <= 48);
   let n = 0;
-  for (let i = 0; i < a.width * a.height; i++) if (a.rgb.readUIntBE(i * 3, 3) !== b.rgb.readUIntBE(i * 3, 3)) n++;
+  for (let y = 0; y < a.height; y++) for (let x = 0; x < a.width; x++) {
+    const p = at(a, x, y), q = at(b, x, y);
+    if (p !== q && !(curves && near(p, q) && edge(x, y))) n++;
+  }
   return n;
 }
 
@@ -90,12 +105,23 @@ const [program, script] = process.argv.slice(5);
 if (!program || !script) { console.error('usage: node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH'); process.exit(2); }
 const linux = linuxForm(program, script);
 const textShare = (a, b, name, places) => { const area = textArea(name, places.get(name)); return overlap(ink(crop(a, area)), ink(crop(b, area))); };
+// The Linux window drawing boxes for its Japanese: what a page that drew
+// no real glyphs would come to.
+const boxed = linuxForm(program, script, 'no-japanese');
+// A page's text must lay its ink where the Linux window's lies, clearly
+// more than that window's own boxes do: by a tenth of the union over the
+// boxes' share for that control, and never under 0.45. Two engines'
+// emboldening and letter fitting differ (Firefox's synthetic bold is
+// lighter, WebKit closes letters up a little differently), a page with
+// boxes or another font does not come near.
+const leastShare = (name, places) => (japanese.includes(name) ? Math.max(0.45, textShare(linux, boxed, name, places) + 0.1) : leastOverlap);
 
 await run({
   // Else a page drawing boxes for its Japanese could pass.
   async 'the text measure tells the Linux window\'s boxes, without a Japanese font, from its texts'({ places }) {
-    const boxed = linuxForm(program, script, 'no-japanese');
-    const passing = japanese.map(name => [name, textShare(linux, boxed, name, places)]).filter(([, share]) => share >= leastOverlap);
+    const shares = japanese.map(name => [name, textShare(linux, boxed, name, places)]);
+    console.log(`  the boxes' overlaps: ${shares.map(([name, share]) => `${name} ${share.toFixed(2)}`).join(', ')}`);
+    const passing = shares.filter(([, share]) => share >= leastOverlap);
     equal(passing.map(([name, share]) => `${name} ${share.toFixed(2)}`), [], 'controls whose boxes pass for text');
   },
 
@@ -105,15 +131,15 @@ await run({
     const faults = [];
     const boxes = [...places.keys()].filter(name => name.startsWith('Picture'));
     for (const name of boxes) {
-      const n = differing(crop(linux, places.get(name)), crop(web, places.get(name)));
+      const n = differing(crop(linux, places.get(name)), crop(web, places.get(name)), { curves: name === 'Picture4' });
       if (n) faults.push(`${name}: ${n} pixels differ`);
     }
     equal(mostCommon(web).toString(16), mostCommon(linux).toString(16), 'the form\'s background');
     const shares = [];
     for (const name of texts) {
-      const share = textShare(linux, web, name, places);
+      const share = textShare(linux, web, name, places), least = leastShare(name, places);
       shares.push(`${name} ${share.toFixed(2)}`);
-      if (share < leastOverlap) faults.push(`${name} does not show the Linux window's text (overlap ${share.toFixed(2)}, at least ${leastOverlap} wanted)`);
+      if (share < least) faults.push(`${name} does not show the Linux window's text (overlap ${share.toFixed(2)}, at least ${least.toFixed(2)} wanted)`);
     }
     console.log(`  text overlaps: ${shares.join(', ')}`);
     if (faults.length) {
