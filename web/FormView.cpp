@@ -281,12 +281,14 @@ void FormView::buildControls()
 void FormView::paint(Dom::Element box, game::Colour colour) { dom_.style(box, "background", cssColour(colour)); }
 
 // The colour number written on a box (F2), in the ink that reads on it.
+// Taken away, the box loses its ink too: the change of style has the
+// browser paint the whole box again, where WebKit, repainting only the
+// text that went, left a few pixels of the number's outline behind.
 void FormView::mark(Dom::Element box, game::Colour colour, bool shown)
 {
     const int key = shown && model_.marksShown() ? colourKey(colour) : 0;
     dom_.text(box, key ? std::to_string(key) : std::string());
-    if (key)
-        dom_.attribute(box, "data-ink", lightness(colour) >= 128 ? "dark" : "light");
+    dom_.attribute(box, "data-ink", !key ? "" : lightness(colour) >= 128 ? "dark" : "light");
 }
 
 void FormView::apply(const Changes& changes)
