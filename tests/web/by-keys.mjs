@@ -5,7 +5,7 @@
 // automation keys, so the browser's own handling of them is part of what is
 // tried.
 import { run, check, equal } from './lib/run.mjs';
-import { problem3, problem7Givens, waitFor } from './lib/harness.mjs';
+import { problem3, problem7Givens, waitFor, rgb } from './lib/harness.mjs';
 
 const { solution, givens } = problem3;
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -110,7 +110,11 @@ await run({
     // F2 writes each colour's number on its swatch; F2 again takes it away.
     const swatches = async () => { const image = await game.shot();
       return Promise.all([0, 1, 2, 3, 4, 5].map(k => game.controlImage(`Picture2(${k})`, image))); };
-    const plain = await swatches();
+    // Unmarked as the page first paints them: each its own colour at its
+    // middle (WebKit's first pictures of a page can still be blank).
+    let plain;
+    check(await waitFor(async () => (plain = await swatches()).every((s, k) => s.hex(s.width >> 1, s.height >> 1) === rgb[k]), { seconds: 10 }),
+      'the palette never showed its six colours');
     await game.key('F2');
     check(await waitFor(async () => (await swatches()).every((s, k) => !s.rgb.equals(plain[k].rgb)), { seconds: 5 }),
       'F2 did not mark every palette swatch');
