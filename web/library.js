@@ -2,7 +2,7 @@
 // and the events it hands back to the program (Main.cpp's exports). The
 // program knows each element by its place in $novelion.elements.
 mergeInto(LibraryManager.library, {
-  $novelion: { elements: [], fits: [], later: 0, timer: 0, audio: null, help: null, back: null },
+  $novelion: { elements: [], fits: [], timer: 0, audio: null, help: null, back: null },
 
   novelion_make__deps: ['$novelion'],
   novelion_make: function (tag, parent, control) {
@@ -151,19 +151,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The same words said again are said again: the region is emptied first,
-  // as a region that does not change is not read.
+  // The same words said again are said again. A region that does not
+  // change is not read, and Orca passes over an insertion of the very text
+  // it was last given, however long ago (emptying the region in between
+  // does not help): words the same as the region's carry a no-break space
+  // at their end, every other time, which no voice says.
   novelion_announce__deps: ['$novelion'],
   novelion_announce: function (text) {
     var news = document.getElementById('news');
     text = UTF8ToString(text);
-    clearTimeout(novelion.later);
-    if (news.textContent == text) {
-      news.textContent = '';
-      novelion.later = setTimeout(function () { news.textContent = text; }, 100);
-    } else {
-      news.textContent = text;
-    }
+    news.textContent = news.textContent == text ? text + '\u00a0' : text;
   },
 
   novelion_timer__deps: ['$novelion'],
