@@ -16,6 +16,15 @@ source "$e2e/atspi-session.sh"
 atspi_session_start
 # shellcheck source=../e2e/orca-session.sh
 source "$e2e/orca-session.sh"
+# Orca reads a page that has finished loading from its top by itself, its
+# reading point going down the page in browse mode; the page's program
+# starts a moment after the document's load and only then puts the focus
+# in the problem number box, by which time that reading has begun and ends
+# at the page's foot, where the arrow keys are Orca's own. A listener who
+# plays the page turns that reading off, as this one does (in its private
+# home: Orca's own customisations file).
+mkdir -p "$XDG_DATA_HOME/orca"
+printf 'import orca.settings\norca.settings.sayAllOnLoad = False\n' >"$XDG_DATA_HOME/orca/orca-customizations.py"
 orca_session_start
 
 # The page once Orca listens for focus changes, as a player who starts Orca
