@@ -4,15 +4,27 @@
 // colours, the selected colour, the buttons and the text boxes; and a cell's
 // name follows the game. Chromium's tree is read through CDP
 // (Accessibility.getFullAXTree); Firefox's, which no CDP reaches, over
-// AT-SPI by firefox-atspi.sh.
+// AT-SPI as Orca reads it (firefox-atspi.sh starts the private buses and
+// shows Firefox on a private X server; atspi_tree.py reads the tree).
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { run, check, Unsupported } from './lib/run.mjs';
 import { problem3, waitFor } from './lib/harness.mjs';
 
 const { solution, givens } = problem3;
 const colourNames = ['赤', '青', '黄', '緑', '橙', '紫'];
 const cellName = (i, state) => `${state}、${Math.floor(i / 6) + 1}行${(i % 6) + 1}列`;
+const engine = process.argv[2];
+const overAtspi = engine === 'firefox';
 
+// AT-SPI's role names as the ARIA roles Chromium's tree gives.
+const ariaRole = { table: 'grid', 'table cell': 'gridcell', entry: 'textbox', 'list box': 'listbox', 'list item': 'option' };
 async function tree(game) {
+  if (overAtspi) {
+    // Debian's own python3, which has python3-pyatspi.
+    const { stdout } = await promisify(execFile)('/usr/bin/python3', [new URL('./atspi_tree.py', import.meta.url).pathname, 'firefox', 'ノベリオン'], { timeout: 30000 });
+    return JSON.parse(stdout).map(n => ({ role: ariaRole[n.role] ?? n.role, name: n.name }));
+  }
   const client = await game.page.page.createCDPSession();
   const { nodes } = await client.send('Accessibility.getFullAXTree');
   await client.detach();
@@ -22,8 +34,10 @@ const missing = (nodes, wanted) => { const have = new Set(nodes.map(n => `${n.ro
 const names = nodes => new Set(nodes.map(n => n.name));
 
 await run({
-  async 'every control is in the tree with its desktop name, and a cell\'s name follows the game'({ open, engine }) {
-    if (engine !== 'chromium') throw new Unsupported(`${engine}'s tree is read over AT-SPI (firefox-atspi.sh) or not at all`);
+  async 'every control is in the tree with its desktop name, and a cell\'s name follows the game'({ open }) {
+    if (engine === 'firefox' && !process.env.GNOME_ACCESSIBILITY)
+      throw new Unsupported('Firefox\'s tree is read over AT-SPI: run this through firefox-atspi.sh');
+    if (engine === 'webkit') throw new Unsupported('WebKitGTK\'s tree is not read here (its driver gives no way to it)');
     const game = await open();
     await game.click('Command3'); await game.click('Command3'); await game.click('Command1');
     await game.expectBoard(givens);
@@ -57,4 +71,5 @@ await run({
     if (live !== 'polite' && live !== 'assertive') faults.push(`#news is aria-live=${JSON.stringify(live)}`);
     check(faults.length === 0, faults.join('; '));
   },
-});
+  // Over AT-SPI Firefox needs a window on the private X server: no headless.
+}, { viewport: { headless: !overAtspi } });
