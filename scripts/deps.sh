@@ -83,7 +83,9 @@ web_test_packages=(
   webkit2gtk-driver xvfb # and WebKitGTK's MiniBrowser through WebKitWebDriver, in an Xvfb
   # Orca hearing the page in Chromium, through tests/e2e's private session.
   orca speech-dispatcher speech-dispatcher-audio-plugins libao4 metacity locales libc-bin
+  # ...and Firefox's tree read over AT-SPI in the same kind of session.
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi xdotool x11-utils
+  imagemagick fonts-ipafont-gothic   # the Linux window photographed for the same-form test
   brotli                 # bench/web: the page's sizes as a static host sends them
 )
 npm_packages=(

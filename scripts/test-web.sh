@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The web page's tests: scripts/web.sh builds the page into build-web/ on
-# this machine, then ctest plays it in Debian's Chromium from
-# the Linux program's build in build/, which scripts/test-here.sh made: by
-# mouse, by keys, by touch, its accessibility tree, the requests it makes,
-# and its form against the Linux window's. puppeteer-core, which drives the
-# browser, comes from tests/web's lockfile and downloads no browser.
+# this machine, then ctest plays it in Debian's Chromium, Firefox ESR and
+# WebKitGTK from the Linux program's build in build/, which
+# scripts/test-here.sh made: by mouse, by keys, by touch, on a phone's
+# screen and a desktop's, its accessibility tree (CDP, and AT-SPI for
+# Firefox), the requests it makes, its form against the Linux window's, and
+# Orca hearing a game in Chromium. puppeteer-core, which drives Chromium
+# and Firefox, comes from tests/web's lockfile and downloads no browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=phases.sh
