@@ -26,8 +26,14 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.css': 'text/css', '.woff2': 'font/woff2', '.png': 'image/png' };
 
 // A static host as the README asks of one: the right types, Brotli where
-// asked for (not for the WOFF2, which is Brotli inside).
+// asked for (not for the WOFF2, which is Brotli inside). Every file is
+// compressed before the first load, as a host serves files compressed
+// ahead: compressing at Brotli's highest quality on each request would
+// take tens of milliseconds for the program alone, and the loads would
+// measure the server.
 const requests = [];
+const compressed = new Map(fs.readdirSync(site, { recursive: true }).map(name => path.join(site, name))
+  .filter(file => fs.statSync(file).isFile()).map(file => [file, zlib.brotliCompressSync(fs.readFileSync(file))]));
 const server = http.createServer((request, response) => {
   const url = new URL(request.url, 'http://host').pathname;
   requests.push(url);
@@ -36,7 +42,7 @@ const server = http.createServer((request, response) => {
   let body = fs.readFileSync(file);
   const headers = { 'content-type': types[path.extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' };
   if (/\bbr\b/.test(request.headers['accept-encoding'] ?? '') && !file.endsWith('.woff2') && !file.endsWith('.png')) {
-    body = zlib.brotliCompressSync(body);
+    body = compressed.get(file);
     headers['content-encoding'] = 'br';
   }
   response.writeHead(200, headers).end(body);
