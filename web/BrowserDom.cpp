@@ -12,7 +12,7 @@ void novelion_listen(int element, int what);
 void novelion_focus(int element);
 void novelion_start(int form);
 void novelion_fit(int element, int lines);
-void novelion_ready();
+void novelion_ready(int focus);
 void novelion_announce(const char* text);
 void novelion_timer(int on);
 void novelion_tone(int delay);
@@ -48,7 +48,7 @@ void listen(Dom::Element element, int what) { novelion_listen(element, what); }
 void focus(Dom::Element element) { novelion_focus(element); }
 void start(Dom::Element form) { novelion_start(form); }
 void fit(Dom::Element label, int lines) { novelion_fit(label, lines); }
-void ready() { novelion_ready(); }
+void ready(Dom::Element focus) { novelion_ready(focus); }
 void announce(const std::string& text) { novelion_announce(text.c_str()); }
 void runTimer(bool on) { novelion_timer(on); }
 void tone(int delay) { novelion_tone(delay); }
