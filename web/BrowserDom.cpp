@@ -5,6 +5,7 @@ extern "C" {
 int novelion_make(const char* tag, int parent, const char* control);
 void novelion_attribute(int element, const char* name, const char* value);
 void novelion_style(int element, const char* property, const char* value);
+void novelion_place(int element, int left, int top, int width, int height);
 void novelion_text(int element, const char* text);
 void novelion_shown(int element, int shown);
 void novelion_markup(int element, const char* markup);
@@ -34,6 +35,11 @@ void BrowserDom::attribute(Element element, const char* name, const std::string&
 void BrowserDom::style(Element element, const char* property, const std::string& value)
 {
     novelion_style(element, property, value.c_str());
+}
+
+void BrowserDom::place(Element element, int left, int top, int width, int height)
+{
+    novelion_place(element, left, top, width, height);
 }
 
 void BrowserDom::text(Element element, const std::string& text) { novelion_text(element, text.c_str()); }

@@ -30,6 +30,17 @@ mergeInto(LibraryManager.library, {
     novelion.elements[element].style.setProperty(UTF8ToString(property), UTF8ToString(value));
   },
 
+  // Numbers, not texts: the form's two hundred boxes are placed with no
+  // text to decode and no property name to look up.
+  novelion_place__deps: ['$novelion'],
+  novelion_place: function (element, left, top, width, height) {
+    var style = novelion.elements[element].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
   // An input's value is set only when it differs, so that the caret stays.
   novelion_text__deps: ['$novelion'],
   novelion_text: function (element, text) {
