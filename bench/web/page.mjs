@@ -63,8 +63,15 @@ function watch() {
   addEventListener('DOMContentLoaded', () => {
     const program = !!document.querySelector('script[src]');
     const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => { window.__bench.settled = performance.now(); }));
-    const check = () => (!program || document.documentElement.dataset.ready === '1') ? document.fonts.ready.then(settle) : setTimeout(check, 5);
-    check();
+    const ready = () => !program || document.documentElement.dataset.ready === '1';
+    const then = () => document.fonts.ready.then(settle);
+    // Seen as it is set, not polled: a poll would add its interval to the
+    // page's figure and nothing to the floor's.
+    if (ready())
+      then();
+    else
+      new MutationObserver((_, observer) => { if (ready()) { observer.disconnect(); then(); } })
+        .observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
   });
 }
 
