@@ -7,8 +7,9 @@
 //   first refresh drawn (data-ready), then two animation frames, so the
 //   frame with them has been painted; the floor, the same form as static
 //   HTML, by the same rule (less the program). Each load in a cold browser
-//   (a new one with a fresh profile), the median of RUNS; on this machine's
-//   loopback, then with a phone's connection emulated;
+//   (a new one with a fresh profile), page and floor by turns, the median
+//   of RUNS; on this machine's loopback, then with a phone's connection
+//   emulated;
 // - the JavaScript heap and the WebAssembly memory once started.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -116,11 +117,12 @@ try {
   for (const phone of [false, true]) {
     console.log(`== Navigation to the settled first frame, cold Chromium on two cores, ${runs} loads each` +
       (phone ? ', phone connection (1.6 Mbit/s, 150 ms RTT)' : ', loopback'));
-    const times = {};
-    for (const file of ['', 'floor.html']) {
-      times[file] = [];
-      for (let run = 0; run < runs; run++) times[file].push(Math.round((await load(file, phone)).settled));
-    }
+    // Page and floor by turns, so that a busy spell of the machine falls on
+    // both alike rather than on a whole series of one of them.
+    const times = { '': [], 'floor.html': [] };
+    for (let run = 0; run < runs; run++)
+      for (const file of run % 2 ? ['floor.html', ''] : ['', 'floor.html'])
+        times[file].push(Math.round((await load(file, phone)).settled));
     const [page, floor] = [median(times['']), median(times['floor.html'])];
     console.log(`page  median ${page} ms (${times[''].join(', ')})`);
     console.log(`floor median ${floor} ms (${times['floor.html'].join(', ')})`);
