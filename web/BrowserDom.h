@@ -11,6 +11,7 @@ public:
     Element make(const char* tag, Element parent, const std::string& control) override;
     void attribute(Element element, const char* name, const std::string& value) override;
     void style(Element element, const char* property, const std::string& value) override;
+    void place(Element element, int left, int top, int width, int height) override;
     void text(Element element, const std::string& text) override;
     void shown(Element element, bool shown) override;
     void markup(Element element, const std::string& markup) override;
@@ -33,8 +34,10 @@ void focus(Dom::Element element);
 void start(Dom::Element form);
 // The label is kept to `lines` lines, closed up where its font runs wide.
 void fit(Dom::Element label, int lines);
-// Everything shown: the page says it is ready.
-void ready();
+// Everything shown, with the focus on `focus`: the page says it is ready.
+// The focus is given with the labels' fitting, once the font is in: given
+// before, it would lay the whole form out once more, in the fallback font.
+void ready(Dom::Element focus);
 // Said by the live region, also when it is what was said last.
 void announce(const std::string& text);
 void runTimer(bool on);

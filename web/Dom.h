@@ -23,6 +23,9 @@ public:
     virtual Element make(const char* tag, Element parent, const std::string& control) = 0;
     virtual void attribute(Element element, const char* name, const std::string& value) = 0;
     virtual void style(Element element, const char* property, const std::string& value) = 0;
+    // Its left, top, width and height styles, in CSS pixels: what every
+    // box of the form is given, in one call rather than four.
+    virtual void place(Element element, int left, int top, int width, int height) = 0;
     // The element's whole text; for an <input>, its value.
     virtual void text(Element element, const std::string& text) = 0;
     // Shown or hidden (the hidden attribute).

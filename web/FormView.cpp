@@ -110,10 +110,7 @@ FormView::FormView(Dom& dom, const FormModel& model) : dom_(dom), model_(model) 
 Dom::Element FormView::placed(const char* tag, Dom::Element parent, const std::string& name, PixelRect where)
 {
     const Dom::Element element = dom_.make(tag, parent, name);
-    dom_.style(element, "left", px(where.left));
-    dom_.style(element, "top", px(where.top));
-    dom_.style(element, "width", px(where.width));
-    dom_.style(element, "height", px(where.height));
+    dom_.place(element, where.left, where.top, where.width, where.height);
     return element;
 }
 

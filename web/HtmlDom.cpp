@@ -51,6 +51,13 @@ void HtmlDom::style(Element element, const char* property, const std::string& va
     set(nodes_[static_cast<std::size_t>(element)].styles, property, value);
 }
 
+void HtmlDom::place(Element element, int left, int top, int width, int height)
+{
+    for (const auto& [property, pixels] :
+         {std::pair{"left", left}, std::pair{"top", top}, std::pair{"width", width}, std::pair{"height", height}})
+        style(element, property, std::to_string(pixels) + "px");
+}
+
 void HtmlDom::text(Element element, const std::string& text)
 {
     Node& node = nodes_[static_cast<std::size_t>(element)];

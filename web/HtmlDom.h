@@ -15,6 +15,7 @@ public:
     Element make(const char* tag, Element parent, const std::string& control) override;
     void attribute(Element element, const char* name, const std::string& value) override;
     void style(Element element, const char* property, const std::string& value) override;
+    void place(Element element, int left, int top, int width, int height) override;
     void text(Element element, const std::string& text) override;
     void shown(Element element, bool shown) override;
     void markup(Element element, const std::string& markup) override;

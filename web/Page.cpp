@@ -35,8 +35,7 @@ void Page::start()
     page::start(view_.elements().form);
     // The keys work before any click: the page opens as the window does,
     // with the focus in the problem number box.
-    page::focus(view_.elements().texts[static_cast<std::size_t>(TextBox::ProblemNumber)]);
-    page::ready();
+    page::ready(view_.elements().texts[static_cast<std::size_t>(TextBox::ProblemNumber)]);
 }
 
 int Page::indexOf(Dom::Element element, const Dom::Element* first, int count) const

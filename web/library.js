@@ -3,6 +3,12 @@
 // program knows each element by its place in $novelion.elements.
 mergeInto(LibraryManager.library, {
   $novelion: { elements: [], fits: [], timer: 0, audio: null, help: null, back: null },
+  // The style sheet's font is fetched early (the page preloads it) but
+  // made ready only once some text asks for it, which would be the first
+  // layout after the form is built; asked for as the script starts, it is
+  // ready by then, and the form is laid out once, in its own font.
+  // (A font that fails is the style sheet's fallback, as without this.)
+  $novelion__postset: 'document.fonts.forEach(function (face) { face.load().catch(function () {}); });',
 
   novelion_make__deps: ['$novelion'],
   novelion_make: function (tag, parent, control) {
@@ -22,6 +28,17 @@ mergeInto(LibraryManager.library, {
   novelion_style__deps: ['$novelion'],
   novelion_style: function (element, property, value) {
     novelion.elements[element].style.setProperty(UTF8ToString(property), UTF8ToString(value));
+  },
+
+  // Numbers, not texts: the form's two hundred boxes are placed with no
+  // text to decode and no property name to look up.
+  novelion_place__deps: ['$novelion'],
+  novelion_place: function (element, left, top, width, height) {
+    var style = novelion.elements[element].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
   },
 
   // An input's value is set only when it differs, so that the caret stays.
@@ -103,8 +120,9 @@ mergeInto(LibraryManager.library, {
     // Where the viewport is smaller than the form, the form is zoomed down
     // to fit it whole, laid out again at that size so its text stays sharp
     // (the style sheet centres it); where there is room, it keeps its own
-    // size.
-    var width = form.offsetWidth, height = form.offsetHeight;
+    // size. That size is the one the program gave it: read from its style,
+    // it asks for no layout before the font has come.
+    var width = parseFloat(form.style.width), height = parseFloat(form.style.height);
     var fit = function () {
       var scale = Math.min(1, innerWidth / width, innerHeight / height);
       form.style.zoom = scale < 1 ? scale : '';
@@ -123,30 +141,38 @@ mergeInto(LibraryManager.library, {
   },
 
   // Ready once the font has come and the labels are fitted in it: the
-  // first frame as it stays.
+  // first frame as it stays. Every label is measured first and then written
+  // to, so that the browser lays the form out once for all of them; only a
+  // label of several lines that runs over is laid out again, a step at a
+  // time.
   novelion_ready__deps: ['$novelion'],
-  novelion_ready: function () {
+  novelion_ready: function (focus) {
     document.fonts.ready.then(function () {
-      novelion.fits.forEach(function (fit) {
-        var label = fit[0], range = document.createRange(), spacing = 0;
+      // In the form's own pixels, also while it is scaled to the viewport
+      // (alike for every label).
+      var fits = novelion.fits, first = fits.length ? fits[0][0] : null;
+      var scale = first ? first.getBoundingClientRect().width / first.offsetWidth : 1;
+      var measured = fits.map(function (fit) {
+        var label = fit[0], range = document.createRange();
         range.selectNodeContents(label);
-        // In the form's own pixels, also while it is scaled to the viewport.
-        var scale = label.getBoundingClientRect().width / label.offsetWidth;
         var lines = function () {
           var tops = {};
           [].forEach.call(range.getClientRects(), function (r) { tops[Math.round(r.top)] = 1; });
           return Object.keys(tops).length;
         };
-        if (fit[1] == 1) {
-          var short = label.clientWidth - range.getBoundingClientRect().width / scale;
-          if (short < 0)
-            spacing = Math.floor(short / label.textContent.length * 4) / 4;
-          label.style.letterSpacing = spacing + 'px';
-        } else {
-          while (lines() > fit[1] && spacing > -1.5)
-            label.style.letterSpacing = (spacing -= 0.25) + 'px';
-        }
+        return { label: label, lines: lines, most: fit[1],
+                 short: fit[1] == 1 ? label.clientWidth - range.getBoundingClientRect().width / scale : 0,
+                 over: fit[1] != 1 && lines() > fit[1] };
       });
+      measured.forEach(function (m) {
+        if (m.most == 1)
+          m.label.style.letterSpacing = (m.short < 0 ? Math.floor(m.short / m.label.textContent.length * 4) / 4 : 0) + 'px';
+      });
+      measured.forEach(function (m) {
+        for (var spacing = 0; m.over && spacing > -1.5; m.over = m.lines() > m.most)
+          m.label.style.letterSpacing = (spacing -= 0.25) + 'px';
+      });
+      novelion.elements[focus].focus();
       document.documentElement.dataset.ready = '1';
     });
   },

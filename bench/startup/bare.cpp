@@ -27,6 +27,7 @@
 
 namespace {
 
+using namespace form;
 using namespace gui;
 
 // A box that fills itself with one colour, or with the palette's window

@@ -7,8 +7,9 @@
 //   first refresh drawn (data-ready), then two animation frames, so the
 //   frame with them has been painted; the floor, the same form as static
 //   HTML, by the same rule (less the program). Each load in a cold browser
-//   (a new one with a fresh profile), the median of RUNS; on this machine's
-//   loopback, then with a phone's connection emulated;
+//   (a new one with a fresh profile), page and floor by turns, the median
+//   of RUNS; on this machine's loopback, then with a phone's connection
+//   emulated;
 // - the JavaScript heap and the WebAssembly memory once started.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -26,8 +27,14 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.css': 'text/css', '.woff2': 'font/woff2', '.png': 'image/png' };
 
 // A static host as the README asks of one: the right types, Brotli where
-// asked for (not for the WOFF2, which is Brotli inside).
+// asked for (not for the WOFF2, which is Brotli inside). Every file is
+// compressed before the first load, as a host serves files compressed
+// ahead: compressing at Brotli's highest quality on each request would
+// take tens of milliseconds for the program alone, and the loads would
+// measure the server.
 const requests = [];
+const compressed = new Map(fs.readdirSync(site, { recursive: true }).map(name => path.join(site, name))
+  .filter(file => fs.statSync(file).isFile()).map(file => [file, zlib.brotliCompressSync(fs.readFileSync(file))]));
 const server = http.createServer((request, response) => {
   const url = new URL(request.url, 'http://host').pathname;
   requests.push(url);
@@ -36,7 +43,7 @@ const server = http.createServer((request, response) => {
   let body = fs.readFileSync(file);
   const headers = { 'content-type': types[path.extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' };
   if (/\bbr\b/.test(request.headers['accept-encoding'] ?? '') && !file.endsWith('.woff2') && !file.endsWith('.png')) {
-    body = zlib.brotliCompressSync(body);
+    body = compressed.get(file);
     headers['content-encoding'] = 'br';
   }
   response.writeHead(200, headers).end(body);
@@ -57,8 +64,15 @@ function watch() {
   addEventListener('DOMContentLoaded', () => {
     const program = !!document.querySelector('script[src]');
     const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => { window.__bench.settled = performance.now(); }));
-    const check = () => (!program || document.documentElement.dataset.ready === '1') ? document.fonts.ready.then(settle) : setTimeout(check, 5);
-    check();
+    const ready = () => !program || document.documentElement.dataset.ready === '1';
+    const then = () => document.fonts.ready.then(settle);
+    // Seen as it is set, not polled: a poll would add its interval to the
+    // page's figure and nothing to the floor's.
+    if (ready())
+      then();
+    else
+      new MutationObserver((_, observer) => { if (ready()) { observer.disconnect(); then(); } })
+        .observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
   });
 }
 
@@ -103,11 +117,12 @@ try {
   for (const phone of [false, true]) {
     console.log(`== Navigation to the settled first frame, cold Chromium on two cores, ${runs} loads each` +
       (phone ? ', phone connection (1.6 Mbit/s, 150 ms RTT)' : ', loopback'));
-    const times = {};
-    for (const file of ['', 'floor.html']) {
-      times[file] = [];
-      for (let run = 0; run < runs; run++) times[file].push(Math.round((await load(file, phone)).settled));
-    }
+    // Page and floor by turns, so that a busy spell of the machine falls on
+    // both alike rather than on a whole series of one of them.
+    const times = { '': [], 'floor.html': [] };
+    for (let run = 0; run < runs; run++)
+      for (const file of run % 2 ? ['floor.html', ''] : ['', 'floor.html'])
+        times[file].push(Math.round((await load(file, phone)).settled));
     const [page, floor] = [median(times['']), median(times['floor.html'])];
     console.log(`page  median ${page} ms (${times[''].join(', ')})`);
     console.log(`floor median ${floor} ms (${times['floor.html'].join(', ')})`);

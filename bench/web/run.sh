@@ -21,7 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "${work:?}"' EXIT
 # The page's folder with the floor beside it, served together.
 cp -r "$page" "$work/site"
-"$floor" >"$work/site/floor.html"
+"$floor" "$work/site/index.html" >"$work/site/floor.html"
 # Two cores, as the project's CI machine has.
 printf '#!/bin/sh\nexec taskset -c 0,1 %s "$@"\n' "$(command -v chromium)" >"$work/chromium"
 chmod +x "$work/chromium"
