@@ -175,6 +175,60 @@ def cell_name(i):
     return f"{i // 6 + 1}行{i % 6 + 1}列"
 
 
+def play_board(ear, selected, solved, after_placing=lambda i, focus_line: None):
+    """Plays problem 3's board to its end by keys, from its first cell (Shift+Tab
+    back from the palette), with `selected` the colour chosen: the cursor snakes
+    row by row, one arrow key a move; the first empty cell takes one miss
+    first, and the cursor is pushed against the top edge there; the last
+    placement is the completion, which `solved` recognises. `after_placing(i,
+    focus_line)` is a test's own check after each placement but the last.
+    Returns the last cell and the solution's colours."""
+    state = [COLOURS[int(g) - 1] if g != "0" else "空き" for g in GIVENS]
+    want = [COLOURS[int(s) - 1] for s in SOLUTION]
+
+    def focus_line(i):
+        return lambda line: line.startswith(f"{state[i]}、{cell_name(i)}")
+
+    step(ear, "shift+Tab", f"{state[0]}、{cell_name(0)}", focus_line(0))
+
+    # Row by row, snaking, so that every move is one arrow key.
+    path = [r * 6 + (c if r % 2 == 0 else 5 - c) for r in range(6) for c in range(6)]
+    empty = [i for i in path if GIVENS[i] == "0"]
+    at = path[0]
+    placed = 0
+    for i in path:
+        if i != at:
+            move = {1: "Right", -1: "Left", 6: "Down"}[i - at]
+            step(ear, move, f"{state[i]}、{cell_name(i)}", focus_line(i))
+            at = i
+        if GIVENS[i] != "0":
+            continue
+        if i == empty[0]:
+            # One miss: a wrong colour, by its digit key.
+            wrong = COLOURS[COLOURS.index(want[i]) - 1]
+            step(ear, str(COLOURS.index(wrong) + 1), f"{wrong} chosen", said(f"選択色 {wrong}"))
+            step(ear, "space", "the miss and its count", said("お手つき 1回"))
+            selected = wrong
+        if selected != want[i]:
+            step(ear, str(COLOURS.index(want[i]) + 1), f"{want[i]} chosen", said(f"選択色 {want[i]}"))
+            selected = want[i]
+        placed += 1
+        if placed == len(empty):
+            # The last empty cell: the colour and the completion, in one.
+            new = step(ear, "space", "the completion", solved)
+            done = [line for line in new if solved(line)]
+            if done and not done[0].startswith(want[i] + "、"):
+                fail(f"the completion did not start with the colour placed: {done[0]}")
+            continue
+        step(ear, "space" if placed % 2 else "Return", f"{want[i]} placed", said(want[i]))
+        state[i] = want[i]
+        if i == empty[0]:
+            # The top edge: the cursor stays, and the cell is told again.
+            step(ear, "Up", "the cell at the edge", said(f"{state[i]}、{cell_name(i)}"))
+        after_placing(i, focus_line)
+    return at, want
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--began", required=True)
@@ -221,64 +275,26 @@ def main():
     step(ear, "shift+Tab", "the palette's red", lambda line: line.startswith("赤"))
     step(ear, "Right", "the palette's blue", lambda line: line.startswith("青"))
     step(ear, "space", "blue chosen", said("選択色 青"))
-    selected = "青"
 
-    # The board, Shift+Tab back from the palette: a cell's state before its place.
-    state = [COLOURS[int(g) - 1] if g != "0" else "空き" for g in GIVENS]
-    want = [COLOURS[int(s) - 1] for s in SOLUTION]
+    # The board, Shift+Tab back from the palette: a cell's state before its
+    # place; at the end of the first row, the clock.
+    def clock_at_row_end(i, focus_line):
+        if i != 5:
+            return
+        # The clock, from its box: read as the focus arrives, then no more
+        # while it runs.
+        new = step(ear, "shift+Tab", "the time box", lambda line: line.startswith("時間"))
+        heard_clock = len([line for line in new if CLOCK.search(line)])
+        if heard_clock == 0:
+            fail(f"the time was not read as the focus came to its box: {new}")
+        since = ear.mark()[0]
+        time.sleep(3.5)
+        chatter = [text for _, text in ear.began()[since:]]
+        if chatter:
+            fail(f"while the time box had the focus for 3.5 s Orca said {chatter}")
+        step(ear, "Tab", "the board again", focus_line(i))
 
-    def focus_line(i):
-        return lambda line: line.startswith(f"{state[i]}、{cell_name(i)}")
-
-    step(ear, "shift+Tab", f"{state[0]}、{cell_name(0)}", focus_line(0))
-
-    # Row by row, snaking, so that every move is one arrow key.
-    path = [r * 6 + (c if r % 2 == 0 else 5 - c) for r in range(6) for c in range(6)]
-    empty = [i for i in path if GIVENS[i] == "0"]
-    at = path[0]
-    placed = 0
-    for i in path:
-        if i != at:
-            move = {1: "Right", -1: "Left", 6: "Down"}[i - at]
-            step(ear, move, f"{state[i]}、{cell_name(i)}", focus_line(i))
-            at = i
-        if GIVENS[i] != "0":
-            continue
-        if i == empty[0]:
-            # One miss: a wrong colour, by its digit key.
-            wrong = COLOURS[COLOURS.index(want[i]) - 1]
-            step(ear, str(COLOURS.index(wrong) + 1), f"{wrong} chosen", said(f"選択色 {wrong}"))
-            step(ear, "space", "the miss and its count", said("お手つき 1回"))
-            selected = wrong
-        if selected != want[i]:
-            step(ear, str(COLOURS.index(want[i]) + 1), f"{want[i]} chosen", said(f"選択色 {want[i]}"))
-            selected = want[i]
-        placed += 1
-        if placed == len(empty):
-            # The last empty cell: the colour and the completion, in one.
-            new = step(ear, "space", "the completion", lambda line: SOLVED.match(line) is not None)
-            done = [line for line in new if SOLVED.match(line)]
-            if done and not done[0].startswith(want[i] + "、"):
-                fail(f"the completion did not start with the colour placed: {done[0]}")
-            continue
-        step(ear, "space" if placed % 2 else "Return", f"{want[i]} placed", said(want[i]))
-        state[i] = want[i]
-        if i == empty[0]:
-            # The top edge: the cursor stays, and the cell is told again.
-            step(ear, "Up", "the cell at the edge", said(f"{state[i]}、{cell_name(i)}"))
-        if i == 5:
-            # The clock, from its box: read as the focus arrives, then no more
-            # while it runs.
-            new = step(ear, "shift+Tab", "the time box", lambda line: line.startswith("時間"))
-            heard_clock = len([line for line in new if CLOCK.search(line)])
-            if heard_clock == 0:
-                fail(f"the time was not read as the focus came to its box: {new}")
-            since = ear.mark()[0]
-            time.sleep(3.5)
-            chatter = [text for _, text in ear.began()[since:]]
-            if chatter:
-                fail(f"while the time box had the focus for 3.5 s Orca said {chatter}")
-            step(ear, "Tab", "the board again", focus_line(i))
+    at, want = play_board(ear, "青", lambda line: SOLVED.match(line) is not None, clock_at_row_end)
 
     # The tenth miss: the problem set again from its box (Tab past the
     # palette), then back on the board a wrong colour ten times on the last

@@ -119,7 +119,7 @@ await run({
 });
 
 // Whether the engine's automation sends a right click as a browser does,
-// which a fixture of the test's own shows: an element outside the form
+// which a probe of the test's own shows: an element outside the form
 // that only listens. WebKitGTK's driver has been seen to send the release
 // of a right press as a left one, a click a real mouse never makes.
 async function rightButtonReported(game, engine) {

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import hear_with_orca as ear_lib  # noqa: E402
-from hear_with_orca import COLOURS, GIVENS, SET_MESSAGE, SOLUTION, SOON, Ear, cell_name, fail, said, step  # noqa: E402
+from hear_with_orca import SET_MESSAGE, SOON, Ear, fail, play_board, said, step  # noqa: E402
 
 SOLVED = re.compile(r"(赤|青|黄|緑|橙|紫)、正解です。時間は *\d+: *\d+: *\d+でした。$")
 
@@ -49,47 +49,8 @@ def main():
     step(ear, "shift+Tab", "the palette's red", lambda line: line.startswith("赤"))
     step(ear, "Right", "the palette's blue", lambda line: line.startswith("青"))
     step(ear, "space", "blue chosen", said("選択色 青"))
-    selected = "青"
-
-    state = [COLOURS[int(g) - 1] if g != "0" else "空き" for g in GIVENS]
-    want = [COLOURS[int(s) - 1] for s in SOLUTION]
-
-    def focus_line(i):
-        return lambda line: line.startswith(f"{state[i]}、{cell_name(i)}")
-
-    step(ear, "shift+Tab", f"{state[0]}、{cell_name(0)}", focus_line(0))
-    # Row by row, snaking, so that every move is one arrow key.
-    path = [r * 6 + (c if r % 2 == 0 else 5 - c) for r in range(6) for c in range(6)]
-    empty = [i for i in path if GIVENS[i] == "0"]
-    at = path[0]
-    placed = 0
-    for i in path:
-        if i != at:
-            move = {1: "Right", -1: "Left", 6: "Down"}[i - at]
-            step(ear, move, f"{state[i]}、{cell_name(i)}", focus_line(i))
-            at = i
-        if GIVENS[i] != "0":
-            continue
-        if i == empty[0]:
-            wrong = COLOURS[COLOURS.index(want[i]) - 1]
-            step(ear, str(COLOURS.index(wrong) + 1), f"{wrong} chosen", said(f"選択色 {wrong}"))
-            step(ear, "space", "the miss and its count", said("お手つき 1回"))
-            selected = wrong
-        if selected != want[i]:
-            step(ear, str(COLOURS.index(want[i]) + 1), f"{want[i]} chosen", said(f"選択色 {want[i]}"))
-            selected = want[i]
-        placed += 1
-        if placed == len(empty):
-            new = step(ear, "space", "the completion", lambda line: SOLVED.search(line) is not None)
-            done = [line for line in new if SOLVED.search(line)]
-            if done and not done[0].startswith(want[i] + "、"):
-                fail(f"the completion did not start with the colour placed: {done[0]}")
-            continue
-        step(ear, "space" if placed % 2 else "Return", f"{want[i]} placed", said(want[i]))
-        state[i] = want[i]
-        if i == empty[0]:
-            # The top edge: the cursor stays, and the cell is told again.
-            step(ear, "Up", "the cell at the edge", said(f"{state[i]}、{cell_name(i)}"))
+    # The board to its end, as the desktop's test plays it.
+    play_board(ear, "青", lambda line: SOLVED.search(line) is not None)
 
     # What was heard, whether or not it was all that should have been.
     print("what Orca said:")
