@@ -16,13 +16,19 @@ source "$e2e/atspi-session.sh"
 atspi_session_start
 # shellcheck source=../e2e/orca-session.sh
 source "$e2e/orca-session.sh"
-# Orca reads a page that has finished loading from its top by itself, its
-# reading point going down the page in browse mode; the page's program
-# starts a moment after the document's load and only then puts the focus
-# in the problem number box, by which time that reading has begun and ends
-# at the page's foot, where the arrow keys are Orca's own. A listener who
-# plays the page turns that reading off, as this one does (in its private
-# home: Orca's own customisations file).
+# Orca reads a page that has finished loading from its top by itself (its
+# say all on load), its reading point going down the page in browse mode,
+# where the arrow keys are Orca's own. It starts that reading when the
+# document stops being busy, which Chromium reports at the document's load
+# event; the page's program is compiled while the page loads and starts
+# after that event, and only then puts the focus in the problem number box.
+# Orca reads the page only if it handles that event before the focus has
+# come, so whether the page opens in the box depends on how far behind
+# Orca's own queue of events is: a run may pass without this, and one whose
+# program starts later never does. (Holding the page busy with a navigation
+# in progress does not help: Chromium still reports the document loaded at
+# its load event.) A listener who plays the page turns that reading off, as
+# this one does (in its private home: Orca's own customisations file).
 mkdir -p "$XDG_DATA_HOME/orca"
 printf 'import orca.settings\norca.settings.sayAllOnLoad = False\n' >"$XDG_DATA_HOME/orca/orca-customizations.py"
 orca_session_start
