@@ -27,8 +27,8 @@ source "$e2e/orca-session.sh"
 # Orca's own queue of events is: a run may pass without this, and one whose
 # program starts later never does. (Holding the page busy with a navigation
 # in progress does not help: Chromium still reports the document loaded at
-# its load event.) A listener who plays the page turns that reading off, as
-# this one does (in its private home: Orca's own customisations file).
+# its load event.) So this listener has that reading off, in its private
+# home (Orca's own customisations file), and hears the page open in the box.
 mkdir -p "$XDG_DATA_HOME/orca"
 printf 'import orca.settings\norca.settings.sayAllOnLoad = False\n' >"$XDG_DATA_HOME/orca/orca-customizations.py"
 orca_session_start
