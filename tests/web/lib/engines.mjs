@@ -40,9 +40,15 @@ export class Unsupported extends Error {}
 // outlive it.
 const children = new Set();
 const folders = new Set();
+// A browser's helper processes (WebKit's web process, say) may still be
+// writing into its folder for a moment after the browser has gone, which
+// makes a removal find a folder not yet empty: it is tried again.
+function removeFolder(folder) {
+  fs.rmSync(folder, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+}
 function endAll() {
   for (const pid of children) try { process.kill(pid, 'SIGKILL'); } catch {}
-  for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
+  for (const folder of folders) removeFolder(folder);
 }
 for (const signal of ['SIGTERM', 'SIGINT']) process.once(signal, () => { endAll(); process.exit(1); });
 process.once('exit', endAll);
@@ -90,7 +96,7 @@ export async function startXvfb({ width = 1280, height = 1024 } = {}) {
   for (let i = 0; i < 300 && !fs.readFileSync(displayFile, 'utf8').trim(); i++) await sleep(50);
   const number = fs.readFileSync(displayFile, 'utf8').trim();
   if (!number) throw new Error(`Xvfb did not start: ${child.log.join('')}`);
-  return { display: `:${number}`, close: async () => { await stop(child); fs.rmSync(folder, { recursive: true, force: true }); folders.delete(folder); } };
+  return { display: `:${number}`, close: async () => { await stop(child); removeFolder(folder); folders.delete(folder); } };
 }
 
 // A private PulseAudio server with one null sink, for a browser that plays
@@ -112,7 +118,7 @@ export async function startSoundServer() {
                                      '--exit-idle-time=-1', '--log-target=stderr'], { env });
   for (let i = 0; i < 200 && !fs.existsSync(socket) && child.exitCode === null; i++) await sleep(50);
   if (!fs.existsSync(socket)) throw new Error(`the sound server did not start: ${child.log.join('')}`);
-  return { server: `unix:${socket}`, close: async () => { await stop(child); fs.rmSync(folder, { recursive: true, force: true }); folders.delete(folder); } };
+  return { server: `unix:${socket}`, close: async () => { await stop(child); removeFolder(folder); folders.delete(folder); } };
 }
 
 // WebDriver key names for the keys the tests press, by the names puppeteer
@@ -200,7 +206,7 @@ class PuppeteerBrowser {
   async close() {
     await Promise.race([this.browser.close().catch(() => {}), sleep(10000)]);
     if (this.pid) { try { process.kill(this.pid, 'SIGKILL'); } catch {} children.delete(this.pid); }
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    removeFolder(this.profile);
     folders.delete(this.profile);
     await this.sound?.close();
   }
@@ -297,7 +303,7 @@ class WebDriverBrowser {
     this.session = null;
     await stop(this.driver);
     await this.x.close();
-    fs.rmSync(this.home, { recursive: true, force: true });
+    removeFolder(this.home);
     folders.delete(this.home);
   }
 }
