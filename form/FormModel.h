@@ -25,7 +25,7 @@ inline constexpr int kButtonCount = 4;
 // What one operation changed on the form, for a front end to bring its
 // controls up to date with, and what a screen reader is to be told of it.
 // A front end touches only what is marked here: a tick changes one text
-// box, a click a cell and two text boxes.
+// box, a right placement one cell, a miss the miss box.
 struct Changes {
     // Picture1(i) shows another colour.
     std::bitset<game::kCellCount> cells;
@@ -99,8 +99,8 @@ public:
 
     // The names a screen reader hears, as the controls show them now: a
     // play cell by its state and then its place (「空き、1行3列」, with the
-    // answer while it is shown), the answer swatch by its cell, a palette
-    // colour by its name, the selected colour with the colour it holds.
+    // answer while it is shown), a palette colour by its name, the selected
+    // colour with the colour it holds.
     std::string cellSpokenName(game::CellIndex i) const;
     std::string swatchSpokenName(game::PaletteIndex k) const;
 
