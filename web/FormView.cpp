@@ -3,6 +3,7 @@
 #include "ArtworkLayout.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
+#include "Marks.h"
 #include "SpokenText.h"
 
 #include "PuzzleBook.h"
@@ -57,10 +58,6 @@ const char* spokenName(const char* control)
     return nullptr;
 }
 
-// Perceived lightness, 0..255, as the desktop's boxes choose their mark's
-// ink: dark on a light colour, light on a dark one.
-int lightness(game::Colour c) { return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000; }
-
 std::string svgRect(int x, int y, int w, int h, game::Colour c)
 {
     return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
@@ -96,11 +93,9 @@ std::string artworkSvg()
     return svg + "</svg>";
 }
 
-// A box's colour number is drawn at three fifths of its smaller side, as on
-// the desktop.
 void markSize(Dom& dom, Dom::Element box, PixelRect where)
 {
-    dom.style(box, "font-size", px(std::min(where.width, where.height) * 3 / 5));
+    dom.style(box, "font-size", px(markPixels(where.width, where.height)));
 }
 
 } // namespace
@@ -285,7 +280,7 @@ void FormView::mark(Dom::Element box, game::Colour colour, bool shown)
 {
     const int key = shown && model_.marksShown() ? colourKey(colour) : 0;
     dom_.text(box, key ? std::to_string(key) : std::string());
-    dom_.attribute(box, "data-ink", !key ? "" : lightness(colour) >= 128 ? "dark" : "light");
+    dom_.attribute(box, "data-ink", !key ? "" : darkInkOn(colour) ? "dark" : "light");
 }
 
 void FormView::apply(const Changes& changes)

@@ -1,5 +1,6 @@
 #include "ColourBox.h"
 
+#include "Marks.h"
 #include "QtColour.h"
 #include "SpokenText.h"
 
@@ -13,13 +14,6 @@
 
 namespace gui {
 using namespace form;
-namespace {
-
-// Perceived lightness, 0..255: a mark on a light colour is drawn dark, on a
-// dark one light, each outlined in the other so it reads on every colour.
-int lightness(const QColor& c) { return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000; }
-
-} // namespace
 
 ColourBox::ColourBox(QWidget* parent) : QWidget(parent)
 {
@@ -105,10 +99,11 @@ void ColourBox::paintCursor(QPainter& painter) const
 
 void ColourBox::paintMark(QPainter& painter, int key) const
 {
-    const bool lightFill = lightness(qtColour(colour_)) >= 128;
+    // Each ink outlined in the other.
+    const bool lightFill = form::darkInkOn(colour_);
     QFont font = this->font();
     font.setBold(true);
-    font.setPixelSize(std::max(8, std::min(width(), height()) * 3 / 5));
+    font.setPixelSize(form::markPixels(width(), height()));
     QPainterPath digit;
     digit.addText(0, 0, font, QString::number(key));
     const QRectF bounds = digit.boundingRect();
