@@ -130,8 +130,8 @@ bool Page::key(Dom::Element element, const KeyPress& press)
         show(model_.clickCell(command.index));
         break;
     case KeyCommand::Kind::ChooseSwatch:
-        // The palette's cursor follows the colour chosen by its key.
-        model_.paletteCursor().moveTo(command.index);
+        // The model's palette cursor is on the colour chosen, by its key
+        // too; the palette's Tab stop follows it.
         view_.movePaletteStop(command.index);
         show(model_.chooseSwatch(static_cast<game::PaletteIndex>(command.index)));
         break;
