@@ -37,17 +37,21 @@ export class Unsupported extends Error {}
 
 // Processes this file started, ended by pid if the test is stopped from
 // outside (ctest's timeout, ^C): they are the test's children and would
-// outlive it.
+// outlive it. A program started as a group (WebKitWebDriver) is ended with
+// every process under it: WebKit's web process outlives its browser by
+// seconds, still writing into the browser's folder.
 const children = new Set();
+const groups = new Set();
 const folders = new Set();
-// A browser's helper processes (WebKit's web process, say) may still be
-// writing into its folder for a moment after the browser has gone, which
-// makes a removal find a folder not yet empty: it is tried again.
 function removeFolder(folder) {
-  fs.rmSync(folder, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+}
+function signalGroup(pgid, signal) {
+  try { process.kill(-pgid, signal); return true; } catch { return false; }
 }
 function endAll() {
   for (const pid of children) try { process.kill(pid, 'SIGKILL'); } catch {}
+  for (const pgid of groups) signalGroup(pgid, 'SIGKILL');
   for (const folder of folders) removeFolder(folder);
 }
 for (const signal of ['SIGTERM', 'SIGINT']) process.once(signal, () => { endAll(); process.exit(1); });
@@ -58,9 +62,12 @@ function tempFolder(what) {
   folders.add(folder);
   return folder;
 }
-function start(command, args, options = {}) {
-  const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], ...options });
+// With { group: true } the program leads a process group of its own (and a
+// session: no terminal's ^C reaches it but through this file).
+function start(command, args, { group = false, ...options } = {}) {
+  const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], detached: group, ...options });
   children.add(child.pid);
+  if (group) { child.group = child.pid; groups.add(child.group); }
   child.once('exit', () => children.delete(child.pid));
   const log = [];
   const keep = chunk => { log.push(chunk.toString()); if (log.length > 200) log.shift(); };
@@ -70,11 +77,20 @@ function start(command, args, options = {}) {
   return child;
 }
 async function stop(child) {
-  if (!child || child.exitCode !== null || child.signalCode) return;
-  const gone = new Promise(r => child.once('exit', r));
-  child.kill('SIGTERM');
-  if (await Promise.race([gone.then(() => true), sleep(5000)]) !== true) child.kill('SIGKILL');
-  await Promise.race([gone, sleep(2000)]);
+  if (!child) return;
+  if (child.exitCode === null && !child.signalCode) {
+    const gone = new Promise(r => child.once('exit', r));
+    child.kill('SIGTERM');
+    if (await Promise.race([gone.then(() => true), sleep(5000)]) !== true) child.kill('SIGKILL');
+    await Promise.race([gone, sleep(2000)]);
+  }
+  if (!child.group) return;
+  // What the program left behind in its group: asked to end, then made to.
+  signalGroup(child.group, 'SIGTERM');
+  for (let i = 0; i < 50 && signalGroup(child.group, 0); i++) await sleep(100);
+  signalGroup(child.group, 'SIGKILL');
+  for (let i = 0; i < 20 && signalGroup(child.group, 0); i++) await sleep(100);
+  groups.delete(child.group);
 }
 export async function freePort() {
   const server = net.createServer();
@@ -264,7 +280,7 @@ class WebDriverBrowser {
                   LIBGL_ALWAYS_SOFTWARE: '1' };
     delete env.DBUS_SESSION_BUS_ADDRESS;
     delete env.WAYLAND_DISPLAY;
-    const driver = start(binaries.webkit(), [`--port=${port}`], { env });
+    const driver = start(binaries.webkit(), [`--port=${port}`], { env, group: true });
     const browser = new WebDriverBrowser(driver, x, port, home);
     const up = async () => { try { return (await fetch(`${browser.base}/status`)).ok; } catch { return false; } };
     for (let i = 0; i < 200 && !(await up()); i++) await sleep(50);
