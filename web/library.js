@@ -1,6 +1,15 @@
 // The page's side of the program: the few calls it makes into the document,
 // and the events it hands back to the program (Main.cpp's exports). The
 // program knows each element by its place in $novelion.elements.
+
+// The runtime's string helpers that a call uses, for its deps. Debian 13's
+// emscripten (3.1.69) keeps in the page only the helpers some call asks
+// for, and a call whose helper was left out fails when it is made; 3.1.6
+// (Debian 12's) has them all in its runtime, where none is to be named.
+var novelionHelpers = function () {
+  return [].filter.call(arguments, function (name) { return name in LibraryManager.library; });
+};
+
 mergeInto(LibraryManager.library, {
   $novelion: { elements: [], fits: [], timer: 0, audio: null, help: null, back: null },
   // The style sheet's font is fetched early (the page preloads it) but
@@ -10,7 +19,7 @@ mergeInto(LibraryManager.library, {
   // (A font that fails is the style sheet's fallback, as without this.)
   $novelion__postset: 'document.fonts.forEach(function (face) { face.load().catch(function () {}); });',
 
-  novelion_make__deps: ['$novelion'],
+  novelion_make__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_make: function (tag, parent, control) {
     var element = document.createElement(UTF8ToString(tag));
     control = UTF8ToString(control);
@@ -20,12 +29,12 @@ mergeInto(LibraryManager.library, {
     return novelion.elements.push(element) - 1;
   },
 
-  novelion_attribute__deps: ['$novelion'],
+  novelion_attribute__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_attribute: function (element, name, value) {
     novelion.elements[element].setAttribute(UTF8ToString(name), UTF8ToString(value));
   },
 
-  novelion_style__deps: ['$novelion'],
+  novelion_style__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_style: function (element, property, value) {
     novelion.elements[element].style.setProperty(UTF8ToString(property), UTF8ToString(value));
   },
@@ -42,7 +51,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // An input's value is set only when it differs, so that the caret stays.
-  novelion_text__deps: ['$novelion'],
+  novelion_text__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_text: function (element, text) {
     element = novelion.elements[element];
     text = UTF8ToString(text);
@@ -59,7 +68,7 @@ mergeInto(LibraryManager.library, {
     novelion.elements[element].hidden = !shown;
   },
 
-  novelion_markup__deps: ['$novelion'],
+  novelion_markup__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_markup: function (element, markup) {
     novelion.elements[element].innerHTML = UTF8ToString(markup);
   },
@@ -70,7 +79,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // What BrowserDom.h's page::Listen bits ask for.
-  novelion_listen__deps: ['$novelion'],
+  novelion_listen__deps: ['$novelion'].concat(novelionHelpers('$stringToUTF8')),
   novelion_listen: function (handle, what) {
     var element = novelion.elements[handle];
     element.addEventListener('pointerdown', function (event) {
@@ -182,7 +191,7 @@ mergeInto(LibraryManager.library, {
   // it was last given, however long ago (emptying the region in between
   // does not help): words the same as the region's carry a no-break space
   // at their end, every other time, which no voice says.
-  novelion_announce__deps: ['$novelion'],
+  novelion_announce__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_announce: function (text) {
     var news = document.getElementById('news');
     text = UTF8ToString(text);
@@ -222,7 +231,7 @@ mergeInto(LibraryManager.library, {
   // so that a screen reader reads the line the arrows move to. Made when
   // first asked for; Esc closes it, as its one button does, and the focus
   // goes back to where it was.
-  novelion_help__deps: ['$novelion'],
+  novelion_help__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_help: function (title, close, lines) {
     var dialog = novelion.help;
     if (!dialog) {
