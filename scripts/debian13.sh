@@ -14,9 +14,10 @@
 #   January 2027). A root that has had the updates keeps them, so this
 #   one asks for a root made so from the start: with --clean, or in a
 #   folder of its own (NOVELION_DEBIAN13_ROOT). CI tests the updated root.
-# --prepare only makes the root and installs the tests' packages in it, the
-#   part that waits on the network, so that scripts/test.sh can do it while
-#   it compiles.
+# --prepare only makes the root and installs the tests' packages in it (and
+#   the page's, to build it with the release's emscripten), the part that
+#   waits on the network, so that scripts/test.sh can do it while it
+#   compiles.
 # --bind DIR shares the machine's folder DIR with the root, at the same path
 #   in both, for as long as the command runs (a cache that outlives the
 #   root, say).
@@ -199,7 +200,9 @@ in_root() {
 # own.
 if ((${#command[@]} == 0)); then
   phase_begin "Debian 13: packages in the root"
-  in_root bash -c 'cd /src && scripts/deps.sh test'
+  # ...and the page's, which scripts/test.sh builds here with this
+  # release's emscripten.
+  in_root bash -c 'cd /src && scripts/deps.sh test && scripts/deps.sh web'
   phase_end
 fi
 [ "$prepare_only" = no ] || exit 0
