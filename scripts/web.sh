@@ -4,10 +4,10 @@
 #
 #   scripts/web.sh [--clean] [--serve]
 #
-# writes the site into build-web/: index.html (the page), novelion.js and
-# novelion.wasm (the program), novelion.css, the font novelion-gothic.woff2
-# (IPA P Gothic cut down to the form's characters), the icon novelion.png,
-# and licenses/ (the game's, the font's). --serve then serves the site on
+# writes the site into build-web/: index.html (the page), novelion.js (the
+# program, its WebAssembly inside), novelion.css, the font
+# novelion-gothic.woff2 (IPA P Gothic cut down to the form's characters),
+# the icon novelion.png, and licenses/ (the game's, the font's). --serve then serves the site on
 # this machine alone (127.0.0.1; the port is NOVELION_WEB_PORT, 8000 unless
 # set) and prints the address. scripts/test-web.sh plays it in Debian's
 # Chromium (tests/web).
@@ -34,11 +34,15 @@ done
 
 # shellcheck source=phases.sh
 . scripts/phases.sh
-phase_begin "Web: the page"
+# shellcheck disable=SC1091 # the machine's own
+phase_begin "Web: the page, by Debian $(. /etc/os-release && echo "${VERSION_ID:-?}")'s emscripten"
 scripts/deps.sh web
 work=$repo/build-web-work
 site=$repo/build-web
 [ "$clean" = no ] || rm -rf "${work:?}" "${site:?}"
+# The program's WebAssembly came as a file of its own before it travelled
+# inside its script: a site built then keeps none.
+rm -f "${site:?}/novelion.wasm"
 # What the page's Qt build left in the cache: Qt for the browser, its
 # source and its build (a few gigabytes), used by nothing now.
 # shellcheck source=own-folder.sh
@@ -63,7 +67,7 @@ emcmake cmake -S . -B "$work/page" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING
   -DNOVELION_CHARACTERS="$work/host/form/novelion-characters" >/dev/null
 cmake --build "$work/page" -j"$jobs"
 echo "The page built in $((SECONDS - start)) s, into $site:"
-for file in index.html novelion.css novelion.js novelion.wasm novelion-gothic.woff2 novelion.png; do
+for file in index.html novelion.css novelion.js novelion-gothic.woff2 novelion.png; do
   [ -f "$site/$file" ] || continue
   printf '  %-22s %7d bytes, %6d with Brotli\n' "$file" "$(stat -c %s "$site/$file")" \
     "$(brotli -c -q 11 "$site/$file" | wc -c)"
@@ -73,6 +77,5 @@ phase_end
 if [ "$serve" = yes ]; then
   port=${NOVELION_WEB_PORT:-8000}
   echo "Serving $site at http://127.0.0.1:$port/ (Ctrl-C ends it)"
-  # Python's server sends .wasm as application/wasm, as a browser needs.
   exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
 fi

@@ -25,13 +25,18 @@ else()
 endif()
 # Small first: a tiny runtime (no file system, the small allocator, text
 # decoded by the browser), no code made at run time (the page's policy
-# allows none), a megabyte of memory, which the game never outgrows.
+# allows none), a megabyte of memory, which the game never outgrows. The
+# WebAssembly travels inside the script and is compiled as the script runs
+# (it is small): the form is built and the focus put in the problem number
+# box before the document's load event, when a screen reader decides
+# whether to start reading the page from its top. Compiled from a file of
+# its own, the program would start after that event, at a pace of its own.
 target_link_options(novelion-page PRIVATE
   --js-library=${CMAKE_CURRENT_SOURCE_DIR}/library.js
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sTEXTDECODER=2
   -sDYNAMIC_EXECUTION=0 -sSTRICT=1 -sINCOMING_MODULE_JS_API=[]
   -sINITIAL_MEMORY=1048576 -s${stack}=65536 -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main)
+  -sEXPORTED_FUNCTIONS=_main -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0)
 set_property(TARGET novelion-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/library.js)
 
 # The font: IPA P Gothic cut down to the characters the form can draw and

@@ -153,9 +153,13 @@ mergeInto(LibraryManager.library, {
   // first frame as it stays. Every label is measured first and then written
   // to, so that the browser lays the form out once for all of them; only a
   // label of several lines that runs over is laid out again, a step at a
-  // time.
+  // time. The focus goes into its box at once, before the page has loaded,
+  // not after the font; without scrolling it into view, which would lay the
+  // form out, in the fallback font if the font is not ready yet (the whole
+  // form is in view, fitted to the viewport).
   novelion_ready__deps: ['$novelion'],
   novelion_ready: function (focus) {
+    novelion.elements[focus].focus({ preventScroll: true });
     document.fonts.ready.then(function () {
       // In the form's own pixels, also while it is scaled to the viewport
       // (alike for every label).
@@ -181,7 +185,6 @@ mergeInto(LibraryManager.library, {
         for (var spacing = 0; m.over && spacing > -1.5; m.over = m.lines() > m.most)
           m.label.style.letterSpacing = (spacing -= 0.25) + 'px';
       });
-      novelion.elements[focus].focus();
       document.documentElement.dataset.ready = '1';
     });
   },

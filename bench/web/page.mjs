@@ -61,6 +61,8 @@ function watch() {
     const original = WebAssembly[name];
     WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(keep);
   }
+  // A program compiled as its script runs makes its instance directly.
+  WebAssembly.Instance = new Proxy(WebAssembly.Instance, { construct: (target, args) => keep(Reflect.construct(target, args)) });
   addEventListener('DOMContentLoaded', () => {
     const program = !!document.querySelector('script[src]');
     const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => { window.__bench.settled = performance.now(); }));

@@ -17,6 +17,7 @@ const helpOpen = game => game.evaluate(() => !!document.getElementById('help')?.
 // where the page opens with the focus.
 async function typeProblem3(game) {
   equal(await game.focused(), 'Text1', 'the focus as the page opens');
+  equal(await game.evaluate(() => window.__novelionFocusAtLoad), 'Text1', 'the focus at the load event');
   await game.key('Control+a');
   await game.type('3');
   await game.key('Enter');

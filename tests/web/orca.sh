@@ -16,21 +16,12 @@ source "$e2e/atspi-session.sh"
 atspi_session_start
 # shellcheck source=../e2e/orca-session.sh
 source "$e2e/orca-session.sh"
-# Orca reads a page that has finished loading from its top by itself (its
-# say all on load), its reading point going down the page in browse mode,
-# where the arrow keys are Orca's own. It starts that reading when the
-# document stops being busy, which Chromium reports at the document's load
-# event; the page's program is compiled while the page loads and starts
-# after that event, and only then puts the focus in the problem number box.
-# Orca reads the page only if it handles that event before the focus has
-# come, so whether the page opens in the box depends on how far behind
-# Orca's own queue of events is: a run may pass without this, and one whose
-# program starts later never does. (Holding the page busy with a navigation
-# in progress does not help: Chromium still reports the document loaded at
-# its load event.) So this listener has that reading off, in its private
-# home (Orca's own customisations file), and hears the page open in the box.
-mkdir -p "$XDG_DATA_HOME/orca"
-printf 'import orca.settings\norca.settings.sayAllOnLoad = False\n' >"$XDG_DATA_HOME/orca/orca-customizations.py"
+# Orca as a player has it, its settings as they come: among them its say
+# all on load, which reads a page from its top, in browse mode (where the
+# arrow keys are Orca's own), once the document has loaded, unless the focus
+# is in a text box by then. The page's program runs as its script does,
+# before the load event, and puts the focus in the problem number box at
+# once, so the page opens there whatever the pace of Orca's events.
 orca_session_start
 
 # The page once Orca listens for focus changes, as a player who starts Orca

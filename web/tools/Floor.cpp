@@ -8,10 +8,10 @@
 //
 //   novelion-floor SITE/index.html > SITE/floor.html
 //
-// Left out of the page's head: the program (its script, its WebAssembly's
-// preload), the comments, and the content security policy, which forbids
-// the style attributes a static form is placed with (the program places its
-// elements through the style object instead).
+// Left out of the page's head: the program's script, the comments, and the
+// content security policy, which forbids the style attributes a static form
+// is placed with (the program places its elements through the style object
+// instead).
 
 #include "FormView.h"
 #include "HtmlDom.h"
@@ -34,7 +34,7 @@ public:
 
 bool leftOut(const std::string& line)
 {
-    for (const char* program : {"<script", "novelion.wasm", "Content-Security-Policy", "<!--"})
+    for (const char* program : {"<script", "Content-Security-Policy", "<!--"})
         if (line.find(program) != std::string::npos)
             return true;
     return false;

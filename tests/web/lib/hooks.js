@@ -31,3 +31,10 @@ addEventListener('keydown', e => setTimeout(() => window.__novelionKeys.push([e.
 addEventListener('contextmenu', e => setTimeout(() => window.__novelionMenus.push(e.defaultPrevented)), true);
 // What the page's Content-Security-Policy refused.
 addEventListener('securitypolicyviolation', e => window.__novelionViolations.push(`${e.violatedDirective} ${e.blockedURI}`), true);
+// Where the focus is when the document has loaded: a screen reader decides
+// then whether to read the page from its top, in its browse mode.
+window.__novelionFocusAtLoad = null;
+addEventListener('load', () => {
+  const focus = document.activeElement;
+  window.__novelionFocusAtLoad = focus?.closest('[data-control]')?.dataset.control ?? focus?.localName;
+});
