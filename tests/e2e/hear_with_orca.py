@@ -229,7 +229,9 @@ def play_board(ear, selected, solved, after_placing=lambda i, focus_line: None):
     return at, want
 
 
-def main():
+def listen():
+    """The listener's arguments (orca-session.sh's files, the window) and its
+    ear, once Orca is up: once it has said its first words."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--began", required=True)
     parser.add_argument("--spoken", required=True)
@@ -237,11 +239,14 @@ def main():
     parser.add_argument("--orca-debug", required=True)
     args = parser.parse_args()
     ear = Ear(args.began, args.spoken)
-    orca = OrcaLog(args.orca_debug)
-
-    # Orca is up once it has said its first words.
     if not ear.wait((0, 0), lambda line: True, 30)[2]:
         sys.exit("Orca said nothing within 30 s")
+    return args, ear
+
+
+def main():
+    args, ear = listen()
+    orca = OrcaLog(args.orca_debug)
 
     # The window opens: its title, then the problem number box with its
     # number. Orca may have heard it open already, as it took the focus.

@@ -87,3 +87,12 @@ EOF
   PATH=$dir/bin:$PATH orca --debug-file "$dir/orca-debug.txt" >"$dir/orca.log" 2>&1 &
   started+=($!)
 }
+
+# After a failed listening: the session's logs, what Orca gave its voice,
+# and the last of its debug log's lines that match PATTERN (grep -E).
+orca_session_report() { # pattern
+  show_logs
+  echo "--- what Orca gave its voice" >&2
+  cat "$dir/began" >&2
+  grep -E "$1" "$dir/orca-debug.txt" | tail -n 80 >&2 || true
+}

@@ -43,10 +43,5 @@ if grep -E "Could not find accessible on path|Fix my children|qt\.accessibility"
   echo "FAIL: Qt warned of the game's accessible objects while Orca read them (above, with counts)" >&2
   status=1
 fi
-if ((status != 0)); then
-  show_logs
-  echo "--- what Orca gave its voice" >&2
-  cat "$dir/began" >&2
-  grep -E "SPEECH OUTPUT|EVENT MANAGER: object|ERROR" "$dir/orca-debug.txt" | tail -n 80 >&2 || true
-fi
+((status == 0)) || orca_session_report "SPEECH OUTPUT|EVENT MANAGER: object|ERROR"
 exit "$status"

@@ -10,7 +10,6 @@ the browser with the page first; the page opens with the focus in its
 problem number box.
 """
 
-import argparse
 import os
 import re
 import subprocess
@@ -18,22 +17,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import hear_with_orca as ear_lib  # noqa: E402
-from hear_with_orca import SET_MESSAGE, SOON, Ear, fail, play_board, said, step  # noqa: E402
+from hear_with_orca import SET_MESSAGE, SOON, fail, listen, play_board, said, step  # noqa: E402
 
 SOLVED = re.compile(r"(赤|青|黄|緑|橙|紫)、正解です。時間は *\d+: *\d+: *\d+でした。$")
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--began", required=True)
-    parser.add_argument("--spoken", required=True)
-    parser.add_argument("--window", required=True)
-    parser.add_argument("--orca-debug", required=True)
-    args = parser.parse_args()
-    ear = Ear(args.began, args.spoken)
-
-    if not ear.wait((0, 0), lambda line: True, 30)[2]:
-        sys.exit("Orca said nothing within 30 s")
+    args, ear = listen()
     subprocess.run(["xdotool", "windowactivate", "--sync", args.window], check=True, timeout=SOON)
     # The page opens with the focus in the problem number box.
     _, new, _ = ear.wait((0, 0), lambda line: line.startswith("問題番号"))

@@ -39,10 +39,5 @@ status=0
 timeout 480 /usr/bin/python3 "$here/hear_page_with_orca.py" --began "$dir/began" --spoken "$dir/spoken" \
   --window "$window" --orca-debug "$dir/orca-debug.txt" || status=$?
 exec 7>&-
-if ((status != 0)); then
-  show_logs
-  echo "--- what Orca gave its voice" >&2
-  cat "$dir/began" >&2
-  grep -E "SPEECH OUTPUT|ERROR" "$dir/orca-debug.txt" | tail -n 80 >&2 || true
-fi
+((status == 0)) || orca_session_report "SPEECH OUTPUT|ERROR"
 exit "$status"
