@@ -6,10 +6,17 @@
 // to the same pixels, must lay its ink where the Linux window lays it, as
 // tests/e2e/fonts-in-wine.sh measures it: the pixels that stand out from
 // the control's background, widened by a pixel and aligned at their
-// top-left, as the share of the two inks' union that both hold. Boxes drawn
-// for Japanese glyphs overlap real ones by 0.12 to 0.59, depending on the
-// control; a text must beat its control's boxes by a tenth.
-//   node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH
+// top-left, as the share of the two inks' union that both hold.
+//
+// Boxes drawn for Japanese glyphs overlap real ones by 0.12 to 0.59 over a
+// whole control, and a fallback font drawing a control's Latin letters
+// raises that further (Label11 is mostly an address). So the Japanese is
+// also measured alone: only the ink where the page lays a run of Japanese
+// characters counts, and there a text must beat the boxes by a tenth.
+//   node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH [without-font]
+// With without-font, the page is served without its font to a browser that
+// sees only the DejaVu fonts, and must fail the comparison in every control
+// with Japanese: the measure is shown to catch what it is for.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -55,6 +62,7 @@ function mostCommon(image) {
 }
 // The ink as a mask: pixels further than 30% from the background (as
 // ImageMagick's -fuzz measures), widened by one pixel, moved to the top-left.
+// Also where its top-left was, to place a region on the moved mask.
 function ink(image) {
   const { width, height, rgb } = image, bg = mostCommon(image);
   const br = bg >> 16, bgG = (bg >> 8) & 255, bb = bg & 255;
@@ -75,7 +83,12 @@ function ink(image) {
   }
   const mask = new Uint8Array(width * height);
   for (let y = minY; y < height; y++) for (let x = minX; x < width; x++) mask[(y - minY) * width + (x - minX)] = wide[y * width + x];
-  return mask;
+  return { mask, width, minX, minY };
+}
+// Only the part of a moved mask that lies in `region` (a test of a point
+// of the image before the move), with the move of `reference`.
+function within({ mask, width }, region, reference) {
+  return mask.map((on, i) => on && region(i % width + reference.minX, Math.floor(i / width) + reference.minY));
 }
 function overlap(a, b) {
   let both = 0, either = 0;
@@ -101,33 +114,117 @@ function differing(a, b, { curves = false } = {}) {
   return n;
 }
 
-const [program, script] = process.argv.slice(5);
-if (!program || !script) { console.error('usage: node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH'); process.exit(2); }
+const [program, script, mode] = process.argv.slice(5);
+if (!program || !script || (mode && mode !== 'without-font')) {
+  console.error('usage: node same-form.mjs ENGINE PAGE-FOLDER NOVELION-PLACES NOVELION LINUX-FORM.SH [without-font]');
+  process.exit(2);
+}
+const withoutFont = mode === 'without-font';
+if (withoutFont) {
+  // A copy of the page without its font files, for a browser whose
+  // fontconfig knows no Japanese font either.
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'novelion-fontless-'));
+  process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
+  fs.cpSync(process.argv[3], path.join(work, 'page'), { recursive: true, filter: file => !/\.(woff2?|ttf|otf)$/.test(file) });
+  fs.writeFileSync(path.join(work, 'fonts.conf'), `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${work}/fontconfig</cachedir></fontconfig>
+`);
+  process.argv[3] = path.join(work, 'page');
+  process.env.FONTCONFIG_FILE = path.join(work, 'fonts.conf');
+}
 const linux = linuxForm(program, script);
-const textShare = (a, b, name, places) => { const area = textArea(name, places.get(name)); return overlap(ink(crop(a, area)), ink(crop(b, area))); };
 // The Linux window drawing boxes for its Japanese: what a page that drew
 // no real glyphs would come to.
 const boxed = linuxForm(program, script, 'no-japanese');
-// A page's text must lay its ink where the Linux window's lies, clearly
-// more than that window's own boxes do: by a tenth of the union over the
-// boxes' share for that control, and never under 0.45. Two engines'
-// emboldening and letter fitting differ (Firefox's synthetic bold is
-// lighter, WebKit closes letters up a little differently), a page with
-// boxes or another font does not come near.
-const leastShare = (name, places) => (japanese.includes(name) ? Math.max(0.45, textShare(linux, boxed, name, places) + 0.1) : leastOverlap);
 
-await run({
+// Where the page lays each control's runs of Japanese characters (kana,
+// ideographs, their punctuation and the full-width forms), as rectangles in
+// the form's pixels: only there would a page without a Japanese font draw
+// boxes.
+async function japaneseRuns(game) {
+  const runs = await game.evaluate(names => {
+    const form = document.querySelector('[data-control="Form1"]').getBoundingClientRect();
+    const scale = form.width / document.querySelector('[data-control="Form1"]').offsetWidth;
+    const found = {};
+    for (const name of names) {
+      const element = document.querySelector(`[data-control="${name}"]`);
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      found[name] = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (const match of node.data.matchAll(/[\u3001-\u30ff\u3400-\u9fff\uff01-\uffef]+/g)) {
+          const range = document.createRange();
+          range.setStart(node, match.index);
+          range.setEnd(node, match.index + match[0].length);
+          for (const r of range.getClientRects())
+            found[name].push({ left: (r.left - form.left) / scale, top: (r.top - form.top) / scale,
+                               right: (r.right - form.left) / scale, bottom: (r.bottom - form.top) / scale });
+        }
+      }
+    }
+    return found;
+  }, japanese);
+  return new Map(Object.entries(runs));
+}
+// The share of the union of two inks, over a control's text, or over its
+// Japanese runs alone (widened by two pixels, for two rasterisers' lines).
+// Both inks are aligned as a whole first, and the runs then taken where
+// they lie on the first (the Linux window's).
+function textShare(a, b, name, places, runs) {
+  const area = textArea(name, places.get(name));
+  const [inkA, inkB] = [ink(crop(a, area)), ink(crop(b, area))];
+  if (!runs) return overlap(inkA.mask, inkB.mask);
+  const inRun = (x, y) => runs.get(name).some(r => x + area.left >= r.left - 2 && x + area.left < r.right + 2 &&
+                                                   y + area.top >= r.top - 2 && y + area.top < r.bottom + 2);
+  return overlap(within(inkA, inRun, inkA), within(inkB, inRun, inkA));
+}
+// A page's text must lay its ink where the Linux window's lies, over the
+// whole control and over its Japanese alone, clearly more than that
+// window's own boxes do: by a tenth of the union over the boxes' share, and
+// never under 0.45. Two engines' emboldening and letter fitting differ
+// (Firefox's synthetic bold is lighter, WebKit closes letters up a little
+// differently); a page with boxes or another font does not come near.
+const least = (boxes) => Math.max(0.45, boxes + 0.1);
+
+// The controls whose text is not the Linux window's, with what was measured.
+function textFaults(web, places, runs) {
+  const faults = [], shares = [];
+  for (const name of texts) {
+    const whole = textShare(linux, web, name, places);
+    const wanted = japanese.includes(name) ? least(textShare(linux, boxed, name, places)) : leastOverlap;
+    shares.push(`${name} ${whole.toFixed(2)}`);
+    if (whole < wanted) faults.push(`${name} does not show the Linux window's text (overlap ${whole.toFixed(2)}, at least ${wanted.toFixed(2)} wanted)`);
+    if (japanese.includes(name) && runs.get(name).length) {
+      const own = textShare(linux, web, name, places, runs), wantedRuns = least(textShare(linux, boxed, name, places, runs));
+      shares.push(`(its Japanese ${own.toFixed(2)})`);
+      if (own < wantedRuns) faults.push(`${name} does not show the Linux window's Japanese (overlap ${own.toFixed(2)}, at least ${wantedRuns.toFixed(2)} wanted)`);
+    }
+  }
+  return { faults, shares };
+}
+
+await run(withoutFont ? {
+  async 'a page without a Japanese font fails the comparison in every control with Japanese'({ open, places }) {
+    const game = await open();
+    const runs = await japaneseRuns(game);
+    const { faults } = textFaults(await pageForm(game), places, runs);
+    const caught = japanese.filter(name => faults.some(fault => fault.startsWith(`${name} does not show the Linux window's Japanese`)));
+    equal(japanese.filter(name => runs.get(name).length && !caught.includes(name)), [], 'controls whose boxes pass for their Japanese');
+  },
+} : {
   // Else a page drawing boxes for its Japanese could pass.
-  async 'the text measure tells the Linux window\'s boxes, without a Japanese font, from its texts'({ places }) {
-    const shares = japanese.map(name => [name, textShare(linux, boxed, name, places)]);
-    console.log(`  the boxes' overlaps: ${shares.map(([name, share]) => `${name} ${share.toFixed(2)}`).join(', ')}`);
+  async 'the text measure tells the Linux window\'s boxes, without a Japanese font, from its texts'({ open, places }) {
+    const runs = await japaneseRuns(await open());
+    const shares = japanese.filter(name => runs.get(name).length).map(name => [name, textShare(linux, boxed, name, places, runs)]);
+    console.log(`  the boxes' overlaps with the Japanese: ${shares.map(([name, share]) => `${name} ${share.toFixed(2)}`).join(', ')}`);
     const passing = shares.filter(([, share]) => share >= leastOverlap);
     equal(passing.map(([name, share]) => `${name} ${share.toFixed(2)}`), [], 'controls whose boxes pass for text');
   },
 
   async 'every box has the Linux window\'s colours, every text its ink'({ open, places, engine }) {
     equal([linux.width, linux.height], [places.get('Form1').width, places.get('Form1').height], 'the Linux form\'s size');
-    const web = await pageForm(await open());
+    const game = await open();
+    const web = await pageForm(game);
     const faults = [];
     const boxes = [...places.keys()].filter(name => name.startsWith('Picture'));
     for (const name of boxes) {
@@ -135,13 +232,9 @@ await run({
       if (n) faults.push(`${name}: ${n} pixels differ`);
     }
     equal(mostCommon(web).toString(16), mostCommon(linux).toString(16), 'the form\'s background');
-    const shares = [];
-    for (const name of texts) {
-      const share = textShare(linux, web, name, places), least = leastShare(name, places);
-      shares.push(`${name} ${share.toFixed(2)}`);
-      if (share < least) faults.push(`${name} does not show the Linux window's text (overlap ${share.toFixed(2)}, at least ${least.toFixed(2)} wanted)`);
-    }
-    console.log(`  text overlaps: ${shares.join(', ')}`);
+    const measured = textFaults(web, places, await japaneseRuns(game));
+    faults.push(...measured.faults);
+    console.log(`  text overlaps: ${measured.shares.join(', ')}`);
     if (faults.length) {
       // Both pictures beside the test's output, to be looked at.
       const ppm = image => Buffer.concat([Buffer.from(`P6\n${image.width} ${image.height}\n255\n`), image.rgb]);
