@@ -243,6 +243,16 @@ void FormView::buildControls()
         dom_.attribute(input, "autocomplete", "off");
         dom_.attribute(input, "spellcheck", "false");
         dom_.attribute(input, "aria-label", spokenName(row.name));
+        // What the program writes in a box is told by the news where it is
+        // news, as the window tells it; the box's own change would be told
+        // besides (Orca 48 reads a focused entry's new text after Up or
+        // Down, so a stepped number came twice), and the clock, rewriting
+        // its box every second, would be read every second to a player
+        // resting there (Orca 43 takes a change in the entry it was tabbed
+        // into for text completed for the player). So no box's changes are
+        // to be told: each is read when the focus comes to it, and
+        // whenever the player asks.
+        dom_.attribute(input, "aria-live", "off");
         dom_.style(input, "font-size", cssSize(row.font.points));
         if (row.font.bold)
             dom_.style(input, "font-weight", "bold");

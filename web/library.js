@@ -190,15 +190,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // The same words said again are said again. A region that does not
-  // change is not read, and Orca passes over an insertion of the very text
-  // it was last given, however long ago (emptying the region in between
-  // does not help): words the same as the region's carry a no-break space
-  // at their end, every other time, which no voice says.
+  // change is not read, and Orca 43 passes over an insertion of the very
+  // text it was last given, however long ago (emptying the region in
+  // between does not help), a text box's own new text among them: a number
+  // stepped in its box would go unheard. So the words carry a no-break
+  // space at their end, which no voice says and no box holds, and go
+  // without it every other time they are the same as the region's.
   novelion_announce__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_announce: function (text) {
     var news = document.getElementById('news');
     text = UTF8ToString(text);
-    news.textContent = news.textContent == text ? text + '\u00a0' : text;
+    news.textContent = news.textContent == text + '\u00a0' ? text : text + '\u00a0';
   },
 
   novelion_timer__deps: ['$novelion'],

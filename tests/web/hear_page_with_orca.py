@@ -14,12 +14,22 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import hear_with_orca as ear_lib  # noqa: E402
-from hear_with_orca import SET_MESSAGE, SOON, fail, listen, play_board, said, step  # noqa: E402
+from hear_with_orca import CLOCK, SET_MESSAGE, SOON, fail, listen, play_board, said, step  # noqa: E402
 
 SOLVED = re.compile(r"(赤|青|黄|緑|橙|紫)、正解です。時間は *\d+: *\d+: *\d+でした。$")
+# The Tab stops from the problem number box to the time box, by the names
+# Orca reads first.
+TO_THE_CLOCK = ["問題番号を上げる", "問題番号を下げる", "問題セット", "解答を見る", "お手つき回数", "時間"]
+REST = 6  # seconds in the time box, the clock running, to hear nothing
+
+
+def orca_major():
+    from orca import orca_platform  # noqa: PLC0415 # the Orca that listens
+    return int(orca_platform.version.split(".")[0])
 
 
 def main():
@@ -34,6 +44,29 @@ def main():
     step(ear, "Up", "the stepped number 2", said("2"))
     step(ear, "Up", "the stepped number 3", said("3"))
     step(ear, "Return", "the problem set and its rule", said(SET_MESSAGE))
+
+    # The running clock, from its box, Tab by Tab from the problem number
+    # box: read whole as the focus comes to it, then never by itself, and
+    # again when the player asks where the focus is (KP_Enter).
+    for name in TO_THE_CLOCK[:-1]:
+        step(ear, "Tab", name, lambda line, name=name: line.startswith(name))
+    new = step(ear, "Tab", "the time box", lambda line: line.startswith("時間"))
+    if not any(CLOCK.search(line) for line in new):
+        fail(f"the time was not read as the focus came to its box: {new}")
+    since = ear.mark()[0]
+    time.sleep(REST)
+    chatter = [text for _, text in ear.began()[since:]]
+    if chatter:
+        fail(f"while the time box had the focus for {REST} s Orca said {chatter}")
+    if orca_major() >= 48:
+        step(ear, "KP_Enter", "the time, asked for", lambda line: CLOCK.search(line) is not None)
+    else:
+        # Orca 43's "where am I" gives a page's text box neither its name
+        # nor its text (its web speech generator yields pauses alone), and
+        # its flat review reads the page's buttons: it has no way to ask.
+        print("Orca 43 cannot be asked for a page's text box: its where am I says nothing of one")
+    for name in reversed(["問題番号", *TO_THE_CLOCK[:-1]]):
+        step(ear, "shift+Tab", name, lambda line, name=name: line.startswith(name))
 
     # Blue chosen on the palette: Shift+Tab to it, Right, Space.
     step(ear, "shift+Tab", "the palette's red", lambda line: line.startswith("赤"))
