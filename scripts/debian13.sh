@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs the tests on Debian 13 (trixie) from a Debian machine of another
-# release: scripts/test-here.sh --sanitizers, in a Debian 13 root made with
+# release: scripts/test.sh, as a Debian 13 machine runs it (the sanitizer
+# build and the fuzzers, the web page built by the release's emscripten and
+# played in its Chromium, Firefox ESR and WebKitGTK, with its Orca), in a
+# Debian 13 root made with
 # debootstrap (the minimal variant, as bare as a fresh install), kept in
 # ${XDG_CACHE_HOME:-$HOME/.cache}/novelion/debian13 and reused by the next run.
 #
@@ -14,10 +17,9 @@
 #   January 2027). A root that has had the updates keeps them, so this
 #   one asks for a root made so from the start: with --clean, or in a
 #   folder of its own (NOVELION_DEBIAN13_ROOT). CI tests the updated root.
-# --prepare only makes the root and installs the tests' packages in it (and
-#   the page's, to build it with the release's emscripten), the part that
-#   waits on the network, so that scripts/test.sh can do it while it
-#   compiles.
+# --prepare only makes the root and installs the tests' packages in it (the
+#   page's and its tests' too), the part that waits on the network, so that
+#   scripts/test.sh can do it while it compiles.
 # --bind DIR shares the machine's folder DIR with the root, at the same path
 #   in both, for as long as the command runs (a cache that outlives the
 #   root, say).
@@ -165,6 +167,11 @@ rm -f "${root:?}/etc/apt/sources.list"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod +x "$root/usr/sbin/policy-rc.d"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The machine's own trust in the registries' certificates (a proxy's
+# authority, say), for the root's npm: apt's packages carry their own
+# signatures, the tests' npm packages only their TLS.
+cp /etc/ssl/certs/ca-certificates.crt "$root/etc/novelion-machine-ca.crt" 2>/dev/null ||
+  : >"$root/etc/novelion-machine-ca.crt"
 
 # The tree as it is now, uncommitted changes too; the build directories in
 # the root stay, the rest is replaced. tar keeps the files' times, so an
@@ -191,7 +198,8 @@ in_root() {
       mount --bind "$dir" "$root$dir"
     done <<<"$binds"
     exec chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root TERM="${TERM:-dumb}" NOVELION_PHASES=/tmp/novelion-phases "$@"' \
+      HOME=/root TERM="${TERM:-dumb}" NOVELION_PHASES=/tmp/novelion-phases \
+      NODE_EXTRA_CA_CERTS=/etc/novelion-machine-ca.crt "$@"' \
     in_root "$root" "$(printf '%s\n' ${binds[@]+"${binds[@]}"})" "$@"
 }
 
@@ -200,9 +208,10 @@ in_root() {
 # own.
 if ((${#command[@]} == 0)); then
   phase_begin "Debian 13: packages in the root"
-  # ...and the page's, which scripts/test.sh builds here with this
-  # release's emscripten.
-  in_root bash -c 'cd /src && scripts/deps.sh test && scripts/deps.sh web'
+  # ...the page's and its tests': the release's emscripten, browsers and
+  # Orca.
+  in_root bash -c 'cd /src && for list in test web web-tests; do scripts/deps.sh "$list"; done &&
+    { command -v npm >/dev/null || scripts/deps.sh npm; }'
   phase_end
 fi
 [ "$prepare_only" = no ] || exit 0
@@ -216,7 +225,7 @@ if ((${#command[@]})); then
   # shellcheck disable=SC2016 # expanded by the inner shell
   in_root bash -c 'cd /src && exec "$@"' command "${command[@]}" || status=$?
 else
-  in_root bash -c 'cd /src && scripts/test-here.sh --sanitizers' || status=$?
+  in_root bash -c 'cd /src && scripts/test.sh' || status=$?
 fi
 [ ! -f "$root/tmp/novelion-phases" ] || cat "$root/tmp/novelion-phases" >>"$NOVELION_PHASES"
 exit "$status"

@@ -3,8 +3,8 @@
 # the game on this machine's release and, from Debian 12, on Debian 13 in a
 # root of its own (scripts/debian13.sh), as the Windows program under Wine,
 # and as the web page in Debian's Chromium, Firefox ESR and WebKitGTK
-# (scripts/test-web.sh), built on this machine and, from Debian 12, by
-# Debian 13's emscripten too. Ends with a table of its phases and the
+# (scripts/test-web.sh), built and played with each release's own
+# emscripten, browsers and Orca. Ends with a table of its phases and the
 # minutes each took.
 #
 # Phases that wait on the network or take little of the processors run in
@@ -77,17 +77,6 @@ else
   if [ -n "$debian13" ]; then
     if finished "$debian13" "$logs/debian13.log"; then
       scripts/debian13.sh || status=1
-      # The page as Debian 13's emscripten builds it, played here: another
-      # emscripten puts another runtime in the page.
-      page13=$logs/debian13-page
-      mkdir -p "$page13"
-      # shellcheck disable=SC2016 # expanded in the root
-      if scripts/debian13.sh --bind "$page13" -- bash -c \
-           'scripts/web.sh && cp -r build-web/. "$1" && chown -R --reference="$1" "$1"' page "$page13"; then
-        scripts/test-web.sh --page "$page13" "Debian 13's page" || status=1
-      else
-        status=1
-      fi
     else
       echo "Making the Debian 13 root failed (its log is above)" >&2
       status=1
