@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the two fuzzers with clang in build-fuzz and runs each for a bounded
+# Builds the fuzzers with clang in build-fuzz and runs each for a bounded
 # time on a scratch copy of its seed corpus, so the committed seeds stay as
 # they are. Any finding fails the script: libFuzzer stops with the input that
-# broke the game in build-fuzz/findings/, and the log's tail is printed.
+# broke the game or the form in build-fuzz/findings/, and the log's tail is
+# printed.
 #
 #   fuzz/run.sh [SECONDS] [LIBFUZZER OPTIONS...]
 #
-# SECONDS is per fuzzer (30 by default). Further options go to both fuzzers,
+# SECONDS is per fuzzer (30 by default). Further options go to every fuzzer,
 # e.g. fuzz/run.sh 3600 -runs=10000000 for a long run. A failing input is
 # replayed with build-fuzz/fuzz/fuzz_NAME FILE.
 set -euo pipefail
@@ -16,11 +17,11 @@ shift $(($# > 0 ? 1 : 0))
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DNOVELION_FUZZ=ON \
   -DNOVELION_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_number_text fuzz_game_operations
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_number_text fuzz_game_operations fuzz_form_changes
 
 mkdir -p build-fuzz/findings
-# One fuzzer on a scratch copy of its seeds; the two run side by side, one
-# process each, so the run takes SECONDS rather than twice that.
+# One fuzzer on a scratch copy of its seeds; they run side by side, one
+# process each, so the run takes SECONDS rather than a multiple of it.
 fuzz() {
   local name=$1
   shift
@@ -35,7 +36,7 @@ fuzz() {
   build-fuzz/fuzz/fuzz_$name "$scratch" -max_total_time="$seconds" -max_len=1024 \
     -timeout=60 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$name-" "$@" >"$log" 2>&1
 }
-names=(number_text game_operations)
+names=(number_text game_operations form_changes)
 pids=()
 for name in "${names[@]}"; do
   echo "fuzz_$name: ${seconds} s on a copy of fuzz/corpus/$name"
