@@ -124,6 +124,40 @@ const uprightCases = {
     }
     equal(await game.evaluate(() => visualViewport.scale), 1, 'the zoom after the taps');
   },
+
+  async 'turned on its side and back, the form is laid out again each time'({ open, places, placesFor, engine }) {
+    const game = await open();
+    const view = await viewport(game, engine);
+    const phone = placesFor(view.slice(0, 2));
+    // Each box where `want` puts it at the form's zoom for the viewport
+    // (the phone's form is drawn at 1), once the page has laid the form out
+    // again for the turned screen, which WebKit's window takes in steps.
+    const { width: w, height: h } = places.get('Form1');
+    const expect = async (want, what) => {
+      let wrong;
+      await waitFor(async () => {
+        game.places = want;
+        await game.findForm();
+        const o = game.origin, k = game.scale;
+        const [vw, vh] = await game.evaluate(() => [innerWidth, innerHeight]);
+        const zoom = want === phone ? 1 : Math.min(1, vw / w, vh / h);
+        if (Math.abs(k - zoom) > 0.02) { wrong = [`the form, zoomed by ${k}, not ${zoom}`]; return false; }
+        // The form itself is where the others are measured from.
+        wrong = (await drawn(game)).filter(([n]) => n !== 'Form1').filter(([n, x, y, w, h]) => {
+          const p = want.get(n);
+          return !p || [x - o.x - p.left * k, y - o.y - p.top * k, w - p.width * k, h - p.height * k].some(d => Math.abs(d) > 0.5);
+        }).map(([n]) => n);
+        return !wrong.length;
+      }, { seconds: 5 });
+      equal(wrong, [], `boxes not where the form's layout ${what} puts them`);
+    };
+    await game.page.resize(height, width);
+    await expect(places, 'on its side');
+    const turned = await game.evaluate(() => [innerWidth, innerHeight]);
+    check(turned[0] > turned[1], `the turned viewport is ${turned.join(' × ')}`);
+    await game.page.resize(...view.slice(0, 2));
+    await expect(phone, 'upright');
+  },
 };
 
 const sidewaysCases = {
