@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace web {
@@ -27,14 +26,24 @@ constexpr double kButtonPoints = 9;
 // colour of its own is seen on.
 constexpr game::Colour kFormBackground = bgr(0x00EFEFEF);
 
+// Each label's text colour where the player asks for more contrast,
+// worked out as the program is built.
+constexpr std::array<game::Colour, kLabels.size()> kMoreContrast = [] {
+    std::array<game::Colour, kLabels.size()> colours{};
+    for (std::size_t l = 0; l < kLabels.size(); ++l)
+        colours[l] = legibleOn(kLabels[l].text, kLabels[l].back.isDefault() ? kFormBackground : kLabels[l].back);
+    return colours;
+}();
+
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
-// To ten-thousandths, without the library's formatting of doubles.
+// A place or a zoom (never negative, a few thousand at most) to
+// ten-thousandths, without the library's formatting of doubles.
 std::string decimal(double value)
 {
-    const long long units = std::llround(value * 10000);
-    std::string text = (units < 0 ? "-" : "") + std::to_string(std::llabs(units) / 10000);
-    if (const long long rest = std::llabs(units) % 10000) {
+    const long units = std::lround(value * 10000);
+    std::string text = std::to_string(units / 10000);
+    if (const long rest = units % 10000) {
         std::string digits = std::to_string(10000 + rest).substr(1);
         text += '.' + digits.substr(0, digits.find_last_not_of('0') + 1);
     }
@@ -155,8 +164,7 @@ void FormView::build()
             dom_.style(label, "color", cssColour(row.text));
             // Its colour where the player asks for more contrast (the style
             // sheet's prefers-contrast).
-            dom_.style(label, "--more-contrast",
-                       cssColour(legibleOn(row.text, row.back.isDefault() ? kFormBackground : row.back)));
+            dom_.style(label, "--more-contrast", cssColour(kMoreContrast[l]));
         }
         dom_.text(label, row.caption);
         if (std::string_view(row.name) == kMessageLabelName)

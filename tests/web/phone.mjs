@@ -83,6 +83,7 @@ const uprightCases = {
     // ▲ and ▼ step the number; 問題セット sets it.
     for (const [button, number] of [['Command3', '2'], ['Command3', '3'], ['Command4', '2'], ['Command3', '3']]) {
       await tap(game, button);
+      await waitFor(async () => (await game.value('Text1')) === number, { seconds: 5 });
       equal(await game.value('Text1'), number, `the problem number after a tap on ${button}`);
     }
     await tap(game, 'Command1');
@@ -92,9 +93,13 @@ const uprightCases = {
     // and hides them again.
     await tap(game, 'Command2');
     await inView(game, 'Picture1(0)');
-    const shown = await game.shot();
-    for (const i of emptyCells)
-      equal(shown.hex(...Object.values(game.at(`Picture3(${i})`)).map(Math.round)), rgb[solution[i] - 1], `answer ${i} shown`);
+    let answers;
+    await waitFor(async () => {
+      const shown = await game.shot();
+      answers = emptyCells.map(i => shown.hex(...Object.values(game.at(`Picture3(${i})`)).map(Math.round)));
+      return answers.every((c, k) => c === rgb[solution[emptyCells[k]] - 1]);
+    }, { seconds: 5, every: 100 });
+    equal(answers, emptyCells.map(i => rgb[solution[i] - 1]), 'the answers shown');
     await tap(game, 'Command2');
     await inView(game, 'Picture1(0)');
     await game.expectBoard(givens);
