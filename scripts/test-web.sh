@@ -3,7 +3,8 @@
 # this machine, then ctest plays it in Debian's Chromium, Firefox ESR and
 # WebKitGTK from the Linux program's build in build/, which
 # scripts/test-here.sh made: by mouse, by keys, by touch, on a phone's
-# screen and a desktop's, its accessibility tree (CDP, and AT-SPI for
+# screen and a desktop's, under forced colours and more contrast
+# (Chromium), its accessibility tree (CDP, and AT-SPI for
 # Firefox), the requests it makes, its form against the Linux window's, and
 # Orca hearing a game in Chromium. puppeteer-core, which drives Chromium
 # and Firefox, comes from tests/web's lockfile and downloads no browser.

@@ -1,6 +1,7 @@
 #include "FormView.h"
 
 #include "ArtworkLayout.h"
+#include "Contrast.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
 #include "Marks.h"
@@ -21,7 +22,33 @@ namespace {
 // size in the family of the form's texts.
 constexpr double kButtonPoints = 9;
 
+// The form's own background, the style sheet's: what a label with no
+// colour of its own is seen on.
+constexpr game::Colour kFormBackground = bgr(0x00EFEFEF);
+
+// Each label's text colour where the player asks for more contrast,
+// worked out as the program is built.
+constexpr std::array<game::Colour, kLabels.size()> kMoreContrast = [] {
+    std::array<game::Colour, kLabels.size()> colours{};
+    for (std::size_t l = 0; l < kLabels.size(); ++l)
+        colours[l] = legibleOn(kLabels[l].text, kLabels[l].back.isDefault() ? kFormBackground : kLabels[l].back);
+    return colours;
+}();
+
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// A place or a zoom (never negative, a few thousand at most) to
+// ten-thousandths, without the library's formatting of doubles.
+std::string decimal(double value)
+{
+    const long units = std::lround(value * 10000);
+    std::string text = std::to_string(units / 10000);
+    if (const long rest = units % 10000) {
+        std::string digits = std::to_string(10000 + rest).substr(1);
+        text += '.' + digits.substr(0, digits.find_last_not_of('0') + 1);
+    }
+    return text;
+}
 
 // "#rrggbb"; empty for the default colour, which leaves the style sheet's.
 std::string cssColour(game::Colour c)
@@ -106,6 +133,7 @@ Dom::Element FormView::placed(const char* tag, Dom::Element parent, const std::s
 {
     const Dom::Element element = dom_.make(tag, parent, name);
     dom_.place(element, where.left, where.top, where.width, where.height);
+    boxes_.emplace_back(element, where);
     return element;
 }
 
@@ -132,8 +160,12 @@ void FormView::build()
             dom_.style(label, "text-align", "center");
         if (!row.back.isDefault())
             dom_.style(label, "background", cssColour(row.back));
-        if (!row.text.isDefault())
+        if (!row.text.isDefault()) {
             dom_.style(label, "color", cssColour(row.text));
+            // Its colour where the player asks for more contrast (the style
+            // sheet's prefers-contrast).
+            dom_.style(label, "--more-contrast", cssColour(kMoreContrast[l]));
+        }
         dom_.text(label, row.caption);
         if (std::string_view(row.name) == kMessageLabelName)
             e_.message = label;
@@ -343,6 +375,31 @@ void FormView::movePaletteStop(int index)
     dom_.attribute(e_.swatches[static_cast<std::size_t>(paletteStop_)], "tabindex", "-1");
     paletteStop_ = index;
     dom_.attribute(e_.swatches[static_cast<std::size_t>(paletteStop_)], "tabindex", "0");
+}
+
+// A box of a phone's band is zoomed to the band's scale, which scales its
+// text, its lines and its place alike; its place is given in its own
+// zoomed pixels. Nothing is touched on a page that stays as laid out.
+void FormView::arrange(const Arrangement& arrangement)
+{
+    if (!arrangement.phone && !phone_)
+        return;
+    phone_ = arrangement.phone;
+    for (const auto& [element, where] : boxes_) {
+        if (element == e_.form) {
+            const PixelRect client = pixelPlace(kFormPlace);
+            dom_.style(element, "width", phone_ ? decimal(arrangement.width) + "px" : px(client.width));
+            dom_.style(element, "height", phone_ ? decimal(arrangement.height) + "px" : px(client.height));
+        } else if (!phone_) {
+            dom_.style(element, "zoom", "");
+            dom_.place(element, where.left, where.top, where.width, where.height);
+        } else {
+            const Arrangement::Band& band = arrangement.bands[static_cast<std::size_t>(arrangement.bandOf(where))];
+            dom_.style(element, "zoom", decimal(band.scale));
+            dom_.style(element, "left", decimal(band.left / band.scale + where.left - band.from.left) + "px");
+            dom_.style(element, "top", decimal(band.top / band.scale + where.top - band.from.top) + "px");
+        }
+    }
 }
 
 } // namespace web

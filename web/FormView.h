@@ -4,9 +4,12 @@
 
 #include "FormLayout.h"
 #include "FormModel.h"
+#include "PhoneLayout.h"
 #include "Twips.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace web {
 
@@ -25,6 +28,9 @@ public:
     // The board's or the palette's Tab stop moves to box `index`.
     void moveBoardStop(int index);
     void movePaletteStop(int index);
+    // Every box drawn where `arrangement` puts it: each band of a phone's
+    // layout zoomed to its scale, or the form as laid out.
+    void arrange(const form::Arrangement& arrangement);
 
     // The elements, indexed like the control arrays.
     struct Elements {
@@ -56,6 +62,9 @@ private:
     Elements e_;
     int boardStop_ = 0;
     int paletteStop_ = 0;
+    // Every placed box with its place in the form, for arrange().
+    std::vector<std::pair<Dom::Element, form::PixelRect>> boxes_;
+    bool phone_ = false;
 };
 
 } // namespace web

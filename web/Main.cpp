@@ -23,6 +23,7 @@ EMSCRIPTEN_KEEPALIVE void novelion_clicked(int element) { thePage->clicked(eleme
 EMSCRIPTEN_KEEPALIVE void novelion_typed(int element) { thePage->typed(element, typedText); }
 EMSCRIPTEN_KEEPALIVE void novelion_focused(int element) { thePage->focused(element); }
 EMSCRIPTEN_KEEPALIVE void novelion_tick() { thePage->tick(); }
+EMSCRIPTEN_KEEPALIVE double novelion_arrange(double width, double height) { return thePage->arrange(width, height); }
 
 // `key` is a form::Key by its number; true when the browser is to do nothing
 // more with it.

@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "HelpText.h"
+#include "PhoneLayout.h"
 
 #include <utility>
 
@@ -149,6 +150,13 @@ bool Page::key(Dom::Element element, const KeyPress& press)
 }
 
 void Page::tick() { show(model_.tick()); }
+
+double Page::arrange(double width, double height)
+{
+    const Arrangement arrangement = form::arrange(width, height);
+    view_.arrange(arrangement);
+    return arrangement.phone ? 0 : arrangement.scale;
+}
 
 // The same lines as the desktop's help, one a line.
 void Page::showHelp()

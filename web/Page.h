@@ -33,6 +33,10 @@ public:
     // browser is to do nothing more with it.
     bool key(Dom::Element focus, const form::KeyPress& press);
     void tick();
+    // The viewport is that many CSS pixels: the form laid out for it (a
+    // phone's bands, or as laid out). Returns the arrangement's scale for
+    // the whole form, 0 where it is laid out for a phone.
+    double arrange(double width, double height);
 
 private:
     void show(const form::Changes& changes);

@@ -126,15 +126,17 @@ mergeInto(LibraryManager.library, {
           || (key >= 0 && key < 4 && focus.localName != 'input'))
         event.preventDefault();
     }, true);
-    // Where the viewport is smaller than the form, the form is zoomed down
-    // to fit it whole, laid out again at that size so its text stays sharp
-    // (the style sheet centres it); where there is room, it keeps its own
-    // size. That size is the one the program gave it: read from its style,
-    // it asks for no layout before the font has come.
-    var width = parseFloat(form.style.width), height = parseFloat(form.style.height);
+    // The program lays the form out for the viewport: on a phone held
+    // upright, too narrow for the whole form at a size a finger can use,
+    // in bands one above the other, the page scrolling (0); elsewhere as
+    // laid out, zoomed down where the viewport is smaller than the form,
+    // laid out again at that size so its text stays sharp (the style sheet
+    // centres it), and at its own size where there is room. The viewport
+    // is read as it is, asking for no layout before the font has come.
     var fit = function () {
-      var scale = Math.min(1, innerWidth / width, innerHeight / height);
-      form.style.zoom = scale < 1 ? scale : '';
+      var scale = _novelion_arrange(innerWidth, innerHeight);
+      document.documentElement.classList.toggle('phone', !scale);
+      form.style.zoom = scale && scale < 1 ? scale : '';
     };
     addEventListener('resize', fit);
     fit();
@@ -161,12 +163,12 @@ mergeInto(LibraryManager.library, {
   novelion_ready: function (focus) {
     novelion.elements[focus].focus({ preventScroll: true });
     document.fonts.ready.then(function () {
-      // In the form's own pixels, also while it is scaled to the viewport
-      // (alike for every label).
-      var fits = novelion.fits, first = fits.length ? fits[0][0] : null;
-      var scale = first ? first.getBoundingClientRect().width / first.offsetWidth : 1;
-      var measured = fits.map(function (fit) {
-        var label = fit[0], range = document.createRange();
+      // In the label's own pixels, also while it is scaled to the viewport
+      // or zoomed with its band of a phone's layout: its drawn width
+      // against the width the program gave it.
+      var measured = novelion.fits.map(function (fit) {
+        var label = fit[0], range = document.createRange(), drawn = label.getBoundingClientRect().width;
+        var scale = drawn / parseFloat(label.style.width);
         range.selectNodeContents(label);
         var lines = function () {
           var tops = {};
@@ -174,7 +176,7 @@ mergeInto(LibraryManager.library, {
           return Object.keys(tops).length;
         };
         return { label: label, lines: lines, most: fit[1],
-                 short: fit[1] == 1 ? label.clientWidth - range.getBoundingClientRect().width / scale : 0,
+                 short: fit[1] == 1 ? (drawn - range.getBoundingClientRect().width) / scale : 0,
                  over: fit[1] != 1 && lines() > fit[1] };
       });
       measured.forEach(function (m) {

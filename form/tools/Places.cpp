@@ -10,24 +10,42 @@
 
 #include "FormLayout.h"
 #include "GridLayout.h"
+#include "PhoneLayout.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
+form::Arrangement arrangement;
+
 void print(const char* name, form::PixelRect r)
 {
-    std::printf("%s %d %d %d %d\n", name, r.left, r.top, r.width, r.height);
+    if (!arrangement.phone) {
+        std::printf("%s %d %d %d %d\n", name, r.left, r.top, r.width, r.height);
+        return;
+    }
+    const form::DrawnRect d = arrangement.place(r);
+    std::printf("%s %.2f %.2f %.2f %.2f\n", name, d.left, d.top, d.width, d.height);
 }
 
 void print(const char* name, form::TwipsRect place) { print(name, form::pixelPlace(place)); }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace form;
-    print("Form1", kFormPlace);
+    if (argc == 3)
+        arrangement = arrange(std::atof(argv[1]), std::atof(argv[2]));
+    else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [VIEWPORT-WIDTH VIEWPORT-HEIGHT]\n", argv[0]);
+        return 2;
+    }
+    if (arrangement.phone)
+        std::printf("Form1 0 0 %.2f %.2f\n", arrangement.width, arrangement.height);
+    else
+        print("Form1", kFormPlace);
     char name[32];
     for (int i = 0; i < game::kCellCount; ++i) {
         const PixelRect cell = pixelPlace(cellPlace(i));

@@ -10,6 +10,7 @@
 //   const page = await browser.open(url);   // the page's ready flag is up
 //   await page.click(x, y, { button }); await page.key('Shift+Tab'); await page.tap(x, y);
 //   await page.evaluate(fn, ...args); await page.screenshot();   // a PNG
+//   await page.resize(width, height);                     // the screen turned
 //   await browser.close();
 //
 // Each browser has a fresh profile in a temporary folder and is ended, with
@@ -167,6 +168,9 @@ class PuppeteerPage {
     await this.page.touchscreen.tap(x, y);
   }
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
+  // The screen turned or the window resized: a viewport of that size, the
+  // rest as it was (a change of those would load the page again).
+  async resize(width, height) { await this.page.setViewport({ ...this.page.viewport(), width, height }); }
   async close() { await this.page.close().catch(() => {}); }
 }
 
@@ -263,6 +267,7 @@ class WebDriverPage {
     await this.pointer('touch', [this.at(x, y), { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
   }
   async screenshot() { return Buffer.from(await this.command('GET', 'screenshot'), 'base64'); }
+  async resize(width, height) { await this.browser.resize(width, height); }
   async close() {}
 }
 

@@ -70,10 +70,12 @@ export async function serve(root) {
   };
 }
 
-// novelion-places: name -> { left, top, width, height } in the form.
-export function loadPlaces(tool) {
+// novelion-places: name -> { left, top, width, height } in the form; with
+// a viewport's [width, height], as the page draws them there (a phone's
+// layout, in CSS pixels; elsewhere the form's own places).
+export function loadPlaces(tool, viewport = []) {
   const places = new Map();
-  for (const line of execFileSync(tool, { encoding: 'utf8' }).split('\n')) {
+  for (const line of execFileSync(tool, viewport.map(String), { encoding: 'utf8' }).split('\n')) {
     const [name, ...numbers] = line.trim().split(/\s+/);
     if (numbers.length === 4) {
       const [left, top, width, height] = numbers.map(Number);
@@ -113,8 +115,8 @@ export class Game {
   // width against the form's own.
   async findForm() {
     const box = await this.page.evaluate(() => {
-      const r = document.querySelector('[data-control="Form1"]')?.getBoundingClientRect();
-      return r && { x: r.x, y: r.y, width: r.width, height: r.height };
+      const form = document.querySelector('[data-control="Form1"]');
+      return form && window.__novelionDrawn(form);
     });
     if (!box) throw new Error('the page has no element with data-control="Form1"');
     this.box = box;

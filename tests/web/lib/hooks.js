@@ -38,3 +38,22 @@ addEventListener('load', () => {
   const focus = document.activeElement;
   window.__novelionFocusAtLoad = focus?.closest('[data-control]')?.dataset.control ?? focus?.localName;
 });
+// Where an element is drawn, in the viewport's CSS pixels. Chromium and
+// Firefox give it so with the CSS zoom of the element and of what holds
+// it; WebKit gives a zoomed element's rectangle in its own zoomed pixels
+// (a form zoomed to half is said to be its whole size, at twice its
+// distance from the viewport's corner): tried once on a probe, and scaled
+// back there.
+window.__novelionDrawn = element => {
+  if (window.__novelionZoomReported === undefined) {
+    const probe = document.body.appendChild(document.createElement('div'));
+    probe.style.cssText = 'position: absolute; width: 10px; height: 10px; zoom: 2';
+    window.__novelionZoomReported = probe.getBoundingClientRect().width > 15;
+    probe.remove();
+  }
+  const r = element.getBoundingClientRect();
+  let zoom = 1;
+  for (let e = element; e && !window.__novelionZoomReported; e = e.parentElement)
+    zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
+  return { x: r.x * zoom, y: r.y * zoom, width: r.width * zoom, height: r.height * zoom };
+};

@@ -24,7 +24,7 @@ export async function run(cases, { viewport = {} } = {}) {
   try {
     for (const [name, body] of Object.entries(cases)) {
       if (only && !name.includes(only)) continue;
-      const context = { engine, server, places, more, browser, pages: [] };
+      const context = { engine, server, places, more, browser, pages: [], placesFor: viewport => loadPlaces(placesTool, viewport) };
       context.open = async () => {
         const game = await openGame(browser, server, places);
         context.pages.push(game.page);
