@@ -4,9 +4,11 @@
 # WebKitGTK from the Linux program's build in build/, which
 # scripts/test-here.sh made: by mouse, by keys, by touch, on a phone's
 # screen and a desktop's, its accessibility tree (CDP, and AT-SPI for
-# Firefox), the requests it makes, its form against the Linux window's, and
+# Firefox), the requests it makes and what it keeps, offline and a new
+# version, its form against the Linux window's, Lighthouse's audits, and
 # Orca hearing a game in Chromium. puppeteer-core, which drives Chromium
-# and Firefox, comes from tests/web's lockfile and downloads no browser.
+# and Firefox, and Lighthouse come from tests/web's lockfile and download
+# no browser.
 #
 #   scripts/test-web.sh [--page DIR NAME]
 #
