@@ -87,10 +87,14 @@ async function again(page) {
 async function cut(page, server) {
   if (page.engine === 'chromium') {
     await page.page.setOfflineMode(true);
-    const worker = await page.page.browser().waitForTarget(t => t.type() === 'service_worker' && t.url().startsWith(server.origin));
-    const session = await worker.createCDPSession();
-    await session.send('Network.enable');
-    await session.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    // Every worker of the origin: the one just replaced may linger a moment.
+    const ours = t => t.type() === 'service_worker' && t.url().startsWith(server.origin);
+    await page.page.browser().waitForTarget(ours);
+    for (const worker of page.page.browser().targets().filter(ours)) {
+      const session = await worker.createCDPSession();
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    }
   } else {
     await server.close();
   }
@@ -155,7 +159,9 @@ await run({
 
       // And with no network, the new version is what opens.
       await cut(page, server);
+      const asked = server.requests.length;
       await again(page);
+      equal(server.requests.slice(asked), [], 'what the reload asked of the network');
       equal(await page.evaluate(() => document.documentElement.dataset.build ?? null), 'next', 'the build opened offline');
       await playProblem3(page, places);
     } finally {
