@@ -75,6 +75,7 @@ web_packages=(
   # The Japanese font, cut down to the form's characters and served as WOFF2
   # (fontTools compresses it with Brotli), and the sizes reported with Brotli.
   fonts-ipafont-gothic python3 python3-fonttools python3-brotli brotli
+  librsvg2-bin           # the home screen's icons, drawn from the game's SVG icon
 )
 web_test_packages=(
   chromium python3       # the page played in Debian's browsers: Chromium,

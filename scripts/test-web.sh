@@ -4,10 +4,11 @@
 # WebKitGTK from the Linux program's build in build/, which
 # scripts/test-here.sh made: by mouse, by keys, by touch, on a phone's
 # screen and a desktop's, under forced colours and more contrast
-# (Chromium), its accessibility tree (CDP, and AT-SPI for
-# Firefox), the requests it makes, its form against the Linux window's, and
-# Orca hearing a game in Chromium. puppeteer-core, which drives Chromium
-# and Firefox, comes from tests/web's lockfile and downloads no browser.
+# (Chromium), its accessibility tree (CDP, and AT-SPI for Firefox), the
+# requests it makes and what it keeps, offline and a new version, its form
+# against the Linux window's, Lighthouse's audits, and Orca hearing a game
+# in Chromium. puppeteer-core, which drives Chromium and Firefox, and
+# Lighthouse come from tests/web's lockfile and download no browser.
 # Each release builds the page with its own emscripten, whose runtime in the
 # page differs, and plays it with its own browsers and Orca.
 #

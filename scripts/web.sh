@@ -7,7 +7,9 @@
 # writes the site into build-web/: index.html (the page), novelion.js (the
 # program, its WebAssembly inside), novelion.css, the font
 # novelion-gothic.woff2 (IPA P Gothic cut down to the form's characters),
-# the icon novelion.png, and licenses/ (the game's, the font's). --serve then serves the site on
+# the icon novelion.png, the manifest novelion.webmanifest with the home
+# screen's icons, the service worker novelion-sw.js that keeps the page for
+# playing offline, and licenses/ (the game's, the font's). --serve then serves the site on
 # this machine alone (127.0.0.1; the port is NOVELION_WEB_PORT, 8000 unless
 # set) and prints the address. scripts/test-web.sh plays it in Debian's
 # Chromium (tests/web).
@@ -67,7 +69,8 @@ emcmake cmake -S . -B "$work/page" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING
   -DNOVELION_CHARACTERS="$work/host/form/novelion-characters" >/dev/null
 cmake --build "$work/page" -j"$jobs"
 echo "The page built in $((SECONDS - start)) s, into $site:"
-for file in index.html novelion.css novelion.js novelion-gothic.woff2 novelion.png; do
+for file in index.html novelion.css novelion.js novelion-gothic.woff2 novelion.png \
+    novelion.webmanifest novelion-192.png novelion-512.png novelion-sw.js; do
   [ -f "$site/$file" ] || continue
   printf '  %-22s %7d bytes, %6d with Brotli\n' "$file" "$(stat -c %s "$site/$file")" \
     "$(brotli -c -q 11 "$site/$file" | wc -c)"

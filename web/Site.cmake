@@ -1,6 +1,7 @@
 # The site, NOVELION_SITE (scripts/web.sh: build-web/): index.html, the
-# program (novelion.js, novelion.wasm), its style sheet, its font and icon,
-# and licenses/. Everything the page loads is in this one folder.
+# program (novelion.js, its WebAssembly inside), its style sheet, its font
+# and icons, its manifest and service worker, and licenses/. Everything the
+# page loads is in this one folder.
 set(NOVELION_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page is put together")
 # The build machine's novelion-characters (form/tools), which the font is
 # cut down to: a tool built with the host's compiler, not for the browser.
@@ -47,6 +48,9 @@ set(NOVELION_WEB_FONT /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
 set(NOVELION_WEB_FONT_FAMILY "Novelion PGothic")
 option(NOVELION_WEB_FONT_WHOLE "Serve the Japanese font whole and unchanged, not cut down" OFF)
 cmake_path(GET NOVELION_WEB_FONT FILENAME NOVELION_WEB_FONT_FILE)
+# fontTools is Debian's, for Debian's own python.
+find_program(NOVELION_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(NOVELION_PYTHON3 python3 REQUIRED)
 if(NOVELION_WEB_FONT_WHOLE)
   set(NOVELION_FONT_FILE ${NOVELION_WEB_FONT_FILE})
   set(NOVELION_FONT_FORMAT truetype)
@@ -56,9 +60,6 @@ else()
   set(NOVELION_FONT_FILE novelion-gothic.woff2)
   set(NOVELION_FONT_FORMAT woff2)
   set(NOVELION_FONT_TYPE font/woff2)
-  # fontTools is Debian's, for Debian's own python.
-  find_program(NOVELION_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(NOVELION_PYTHON3 python3 REQUIRED)
   add_custom_command(OUTPUT ${NOVELION_SITE}/${NOVELION_FONT_FILE}
     COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/subset-font.py ${NOVELION_WEB_FONT}
             ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_WEB_FONT_FAMILY} ${NOVELION_CHARACTERS}
@@ -67,10 +68,48 @@ else()
   add_custom_target(novelion-page-font ALL DEPENDS ${NOVELION_SITE}/${NOVELION_FONT_FILE})
 endif()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${NOVELION_SITE}/index.html @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/novelion.css.in ${NOVELION_SITE}/novelion.css @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/jp.example.novelion.png
                ${NOVELION_SITE}/novelion.png COPYONLY)
+# The icons a phone's home screen shows, as its manifest lists them, drawn
+# from the game's own SVG icon at the two sizes a browser asks for.
+find_program(NOVELION_RSVG_CONVERT rsvg-convert)
+if(NOT NOVELION_RSVG_CONVERT)
+  message(FATAL_ERROR "The page's icons are drawn from the game's SVG icon by rsvg-convert: "
+                      "install the Debian package librsvg2-bin (scripts/deps.sh web installs it).")
+endif()
+set(icon ${PROJECT_SOURCE_DIR}/data/icons/hicolor/scalable/apps/jp.example.novelion.svg)
+set(icons)
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${NOVELION_SITE}/novelion-${size}.png
+    COMMAND ${NOVELION_RSVG_CONVERT} -w ${size} -h ${size} -o ${NOVELION_SITE}/novelion-${size}.png ${icon}
+    DEPENDS ${icon} VERBATIM)
+  list(APPEND icons ${NOVELION_SITE}/novelion-${size}.png)
+endforeach()
+
+# The page, its style sheet, manifest and service worker, written last:
+# each names the files it loads by the site's version, a digest of them all
+# (cmake/web/site.py), and the service worker keeps exactly those files.
+set(templates ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/novelion.css.in
+              ${CMAKE_CURRENT_LIST_DIR}/novelion.webmanifest.in ${CMAKE_CURRENT_LIST_DIR}/novelion-sw.js.in)
+set(texts index.html novelion.css novelion.webmanifest novelion-sw.js)
+list(TRANSFORM texts PREPEND ${NOVELION_SITE}/)
+set(loaded novelion.js ${NOVELION_FONT_FILE} novelion.png novelion-192.png novelion-512.png)
+set(site_arguments)
+foreach(template IN LISTS templates)
+  list(APPEND site_arguments --template ${template})
+endforeach()
+foreach(file IN LISTS loaded)
+  list(APPEND site_arguments --file ${file})
+endforeach()
+add_custom_command(OUTPUT ${texts}
+  COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${NOVELION_SITE}
+          --set NOVELION_WEB_FONT_FAMILY=${NOVELION_WEB_FONT_FAMILY} --set NOVELION_FONT_FILE=${NOVELION_FONT_FILE}
+          --set NOVELION_FONT_FORMAT=${NOVELION_FONT_FORMAT} --set NOVELION_FONT_TYPE=${NOVELION_FONT_TYPE}
+          ${site_arguments}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${templates} novelion-page ${NOVELION_SITE}/${NOVELION_FONT_FILE}
+          ${NOVELION_SITE}/novelion.png ${icons}
+  VERBATIM)
+add_custom_target(novelion-site ALL DEPENDS ${texts})
 
 # What the site carries for what is in it: the game's licence, and the
 # font's with how it was made.

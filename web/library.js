@@ -17,7 +17,11 @@ mergeInto(LibraryManager.library, {
   // layout after the form is built; asked for as the script starts, it is
   // ready by then, and the form is laid out once, in its own font.
   // (A font that fails is the style sheet's fallback, as without this.)
-  $novelion__postset: 'document.fonts.forEach(function (face) { face.load().catch(function () {}); });',
+  // The page's service worker keeps its files for playing offline; asked
+  // for once the page has loaded, it takes nothing from the first frame.
+  $novelion__postset: 'document.fonts.forEach(function (face) { face.load().catch(function () {}); });'
+    + 'if (navigator.serviceWorker) addEventListener("load", function () {'
+    + ' navigator.serviceWorker.register("novelion-sw.js").catch(function () {}); });',
 
   novelion_make__deps: ['$novelion'].concat(novelionHelpers('$UTF8ToString')),
   novelion_make: function (tag, parent, control) {

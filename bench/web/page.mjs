@@ -10,6 +10,9 @@
 //   (a new one with a fresh profile), page and floor by turns, the median
 //   of RUNS; on this machine's loopback, then with a phone's connection
 //   emulated;
+// - what it asks for besides as an app: its manifest and a home screen's
+//   icon, and what its service worker fetches to keep it for playing
+//   offline, once the first load has settled;
 // - the JavaScript heap and the WebAssembly memory once started.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -24,7 +27,7 @@ const [site, chromium] = process.argv.slice(2);
 const runs = Number(process.env.RUNS ?? 5);
 const median = xs => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.woff2': 'font/woff2', '.png': 'image/png' };
+  '.css': 'text/css', '.woff2': 'font/woff2', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
 // A static host as the README asks of one: the right types, Brotli where
 // asked for (not for the WOFF2, which is Brotli inside). Every file is
@@ -35,9 +38,16 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
 const requests = [];
 const compressed = new Map(fs.readdirSync(site, { recursive: true }).map(name => path.join(site, name))
   .filter(file => fs.statSync(file).isFile()).map(file => [file, zlib.brotliCompressSync(fs.readFileSync(file))]));
+// Each request with what asked for it: the page's own loads (its document,
+// style sheet, script, font and icon), or what comes of its being an app:
+// the manifest and a home screen's icon, which the browser asks for
+// itself, and the copy its service worker keeps for playing offline once
+// the page has loaded (the worker's script and its fetches).
+const appIcon = /^\/novelion-[0-9]+\.png$/;
 const server = http.createServer((request, response) => {
   const url = new URL(request.url, 'http://host').pathname;
-  requests.push(url);
+  const dest = request.headers['sec-fetch-dest'];
+  requests.push({ url, app: !!request.headers['service-worker'] || ['empty', 'manifest'].includes(dest) || appIcon.test(url) });
   const file = path.join(site, url.endsWith('/') ? `${url}index.html` : url);
   if (!file.startsWith(site) || !fs.existsSync(file)) { response.writeHead(404).end(); return; }
   let body = fs.readFileSync(file);
@@ -78,7 +88,7 @@ function watch() {
   });
 }
 
-async function load(file, phone) {
+async function load(file, phone, { kept = false } = {}) {
   const browser = await puppeteer.launch({ executablePath: chromium, headless: 'new',
     args: ['--no-sandbox', '--no-first-run', '--disable-extensions'] });
   try {
@@ -94,7 +104,11 @@ async function load(file, phone) {
       memory: window.__bench.memories.map(m => m.buffer.byteLength) }));
     const client = await page.createCDPSession();
     figures.heap = (await client.send('Runtime.getHeapUsage')).usedSize;
-    figures.files = [...new Set(requests.slice(asked))];
+    if (kept)
+      await page.evaluate(() => navigator.serviceWorker.ready);
+    const seen = requests.slice(asked);
+    figures.files = [...new Set(seen.filter(r => !r.app).map(r => r.url))];
+    figures.app = [...new Set(seen.filter(r => r.app).map(r => r.url))].filter(url => !figures.files.includes(url));
     return figures;
   } finally {
     await browser.close();
@@ -102,19 +116,24 @@ async function load(file, phone) {
 }
 
 try {
-  const first = await load('', false);
-  console.log(`== What the page loads (${first.files.length} files), as a static host sends it`);
-  console.log('file'.padEnd(24), 'raw'.padStart(10), 'gzip -9'.padStart(10), 'brotli -q 11'.padStart(13));
-  const total = [0, 0, 0];
-  for (const url of first.files) {
-    const file = path.join(site, url === '/' ? 'index.html' : url);
-    const sizes = [fs.statSync(file).size, ...[['gzip', '-9', '-n'], ['brotli', '-q', '11']].map(
-      ([tool, ...args]) => execFileSync(tool, [...args, '-c', file]).length)];
-    sizes.forEach((s, i) => { total[i] += s; });
-    console.log(url.padEnd(24), ...sizes.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 13 : 10)));
-  }
-  console.log('total'.padEnd(24), ...total.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 13 : 10)));
+  const first = await load('', false, { kept: true });
+  const table = (title, files) => {
+    console.log(title);
+    console.log('file'.padEnd(24), 'raw'.padStart(10), 'gzip -9'.padStart(10), 'brotli -q 11'.padStart(13));
+    const total = [0, 0, 0];
+    for (const url of files) {
+      const file = path.join(site, url === '/' ? 'index.html' : url);
+      const sizes = [fs.statSync(file).size, ...[['gzip', '-9', '-n'], ['brotli', '-q', '11']].map(
+        ([tool, ...args]) => execFileSync(tool, [...args, '-c', file]).length)];
+      sizes.forEach((s, i) => { total[i] += s; });
+      console.log(url.padEnd(24), ...sizes.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 13 : 10)));
+    }
+    console.log('total'.padEnd(24), ...total.map((s, i) => s.toLocaleString('en').padStart(i === 2 ? 13 : 10)));
+  };
+  table(`== What the page loads (${first.files.length} files), as a static host sends it`, first.files);
   console.log('(the WOFF2 is Brotli inside: a host sends it as it is)');
+  table(`== What it asks for besides as an app (${first.app.length} files): the manifest and an icon, by the browser;` +
+        ' the rest, once the page has loaded, by its service worker, to keep it for playing offline', first.app);
 
   for (const phone of [false, true]) {
     console.log(`== Navigation to the settled first frame, cold Chromium on two cores, ${runs} loads each` +

@@ -1,7 +1,8 @@
 // The page keeps to itself: through its whole load and a game played to
-// the end, every request it makes is to its own origin, it leaves nothing
-// behind in the browser (no cookie, no local or session storage, no
-// IndexedDB database, no cache), and it says so itself with a
+// the end, every request it makes is to its own origin, what it leaves in
+// the browser is its own files, kept by its service worker under a name of
+// their version, and nothing else (no cookie, no local or session storage,
+// no IndexedDB database), and it says so itself with a
 // Content-Security-Policy that lets it load from its own origin alone.
 // Requests are seen by the test's own server, and, where the engine tells
 // them (the page's resource timings), by the browser too.
@@ -11,7 +12,7 @@ import { problem3 } from './lib/harness.mjs';
 const { solution, givens } = problem3;
 
 await run({
-  async 'a load and a game ask only the page\'s origin and store nothing'({ open, server }) {
+  async 'a load and a game ask only the page\'s origin and store nothing but its own files'({ open, server }) {
     const game = await open();
     await game.click('Command3'); await game.click('Command3'); await game.click('Command1');
     await game.expectBoard(givens);
@@ -28,12 +29,32 @@ await run({
     equal(foreign, [], 'requests to other origins');
     check(server.requests.length > 0, 'the server was asked nothing');
 
-    const { cookies, local, session, indexedDB, caches } = await game.evaluate(async () => ({
-      cookies: document.cookie, local: Object.keys(localStorage), session: Object.keys(sessionStorage),
-      indexedDB: indexedDB.databases ? (await indexedDB.databases()).map(d => d.name) : [],
-      caches: self.caches ? await caches.keys() : [],
-    }));
-    equal({ cookies, local, session, indexedDB, caches }, { cookies: '', local: [], session: [], indexedDB: [], caches: [] }, 'what the page stored');
+    // Stored: the page's own files, kept by its service worker for playing
+    // offline under a name of its version, and nothing else.
+    const stored = await game.evaluate(async hooks => {
+      const own = url => new URL(url, location.href).origin === location.origin && !url.includes(hooks);
+      const named = [...document.querySelectorAll('link[href], script[src]')].map(e => e.href || e.src).filter(own);
+      const manifest = document.querySelector('link[rel="manifest"]')?.href;
+      const icons = manifest ? (await (await fetch(manifest)).json()).icons.map(i => new URL(i.src, manifest).href) : [];
+      const version = [...new Set(named.map(url => new URL(url).searchParams.get('v')))];
+      const loaded = performance.getEntriesByType('resource').map(e => e.name).filter(own);
+      const worker = await Promise.race([navigator.serviceWorker.ready, new Promise(r => setTimeout(r, 30000))]);
+      const names = await caches.keys();
+      const kept = names.length ? (await (await caches.open(names[0])).keys()).map(r => r.url) : [];
+      return {
+        cookies: document.cookie, local: Object.keys(localStorage), session: Object.keys(sessionStorage),
+        indexedDB: indexedDB.databases ? (await indexedDB.databases()).map(d => d.name) : [],
+        version, worker: !!worker?.active, names, kept: kept.sort(),
+        files: [...new Set([new URL('./', location.href).href, ...named, ...icons])].sort(),
+        loadedNotKept: loaded.filter(url => !kept.includes(url) && !url.endsWith('/novelion-sw.js')),
+      };
+    }, '/.novelion-test-');
+    check(stored.version.length === 1 && /^[0-9a-f]+$/.test(stored.version[0]), `the page's files name versions ${JSON.stringify(stored.version)}, not one`);
+    check(stored.worker, 'the page\'s service worker never became active');
+    const { cookies, local, session, indexedDB, names, kept, files, loadedNotKept } = stored;
+    equal({ cookies, local, session, indexedDB, names }, { cookies: '', local: [], session: [], indexedDB: [], names: [`novelion-${stored.version[0]}`] }, 'what the page stored');
+    equal(kept, files, 'the files kept');
+    equal(loadedNotKept, [], 'files the page loaded that are not kept');
   },
 
   async 'the page\'s Content-Security-Policy allows its own origin only, and holds'({ open, server }) {
@@ -46,6 +67,9 @@ await run({
     check(def && def.length === 2 && ["'self'", "'none'"].includes(def[1]), `the policy's default-src is ${JSON.stringify(def)}, not 'self' or 'none' alone`);
     const wider = sources.filter(([, ...values]) => values.some(v => v !== "'self'" && v !== "'none'" && v !== "'wasm-unsafe-eval'"));
     equal(wider, [], 'directives that allow more than the page\'s own origin');
+    // Its service worker and manifest, from its own origin.
+    for (const name of ['worker-src', 'manifest-src'])
+      equal(sources.find(([directive]) => directive === name), [name, "'self'"], `the policy's ${name}`);
     // Held by the browser: a script and a picture from another origin, and an
     // inline script, are refused, and said to be.
     const refused = await game.evaluate(async other => {

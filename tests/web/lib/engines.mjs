@@ -151,6 +151,7 @@ const buttons = { left: 0, middle: 1, right: 2 };
 class PuppeteerPage {
   constructor(engine, page, touch) { Object.assign(this, { engine, page, touch }); }
   async goto(url) { await this.page.goto(url, { waitUntil: 'load' }); }
+  async reload() { await this.page.reload({ waitUntil: 'load' }); }
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
   async move(x, y) { await this.page.mouse.move(x, y); }
   async press(x, y, { button = 'left' } = {}) { await this.page.mouse.move(x, y); await this.page.mouse.down({ button }); }
@@ -238,6 +239,7 @@ class WebDriverPage {
   constructor(browser) { this.browser = browser; this.engine = 'webkit'; this.touch = true; this.log = []; }
   command(method, what, body) { return this.browser.command(method, what, body); }
   async goto(url) { await this.command('POST', 'url', { url }); }
+  async reload() { await this.command('POST', 'refresh', {}); }
   async evaluate(fn, ...args) {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (${fn}).apply(null, Array.from(arguments).slice(0, -1)))

@@ -25,6 +25,7 @@ const types = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
   '.ttf': 'font/ttf', '.otf': 'font/otf', '.woff2': 'font/woff2', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The page's own folder, served as a static host serves it; every request
@@ -37,7 +38,9 @@ const types = {
 // apart from the page's.
 export const hookPath = '/.novelion-test-hooks.js';
 const hooks = fs.readFileSync(new URL('./hooks.js', import.meta.url));
-export async function serve(root) {
+// With { hooks: false } the page is served as it is, for a test that only
+// looks at it from outside (Lighthouse).
+export async function serve(root, { hooks: watched = true } = {}) {
   const requests = [];
   // Resolved first, so that a folder given relative to where the script
   // runs is served too, and nothing outside it.
@@ -54,7 +57,7 @@ export async function serve(root) {
     if (file.endsWith('/')) file += 'index.html';
     fs.readFile(file, (error, body) => {
       if (error) { response.writeHead(404).end(); return; }
-      if (path.extname(file) === '.html')
+      if (watched && path.extname(file) === '.html')
         body = Buffer.from(body.toString('utf8').replace(/<head[^>]*>/i, head => `${head}<script src="${hookPath}"></script>`));
       response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream',
                                 'cache-control': 'no-store' });
