@@ -1,6 +1,7 @@
 #include "FormView.h"
 
 #include "ArtworkLayout.h"
+#include "FontFamilies.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
 #include "Marks.h"
@@ -15,11 +16,6 @@
 namespace web {
 using namespace form;
 namespace {
-
-// The buttons keep the toolkit's font, which on a Linux desktop is 9
-// points: the size their captions were fitted to. The page gives them that
-// size in the family of the form's texts.
-constexpr double kButtonPoints = 9;
 
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
