@@ -61,10 +61,11 @@ windows_packages=(
   procps util-linux      # pgrep and flock: one Qt build in the cache at a time
   binutils-mingw-w64-x86-64   # the tests of the program: its PE headers
   # It played, and its installer run, under Wine (64-bit only) with Wine's own
-  # fonts; Wine's X11 driver opens these X extensions' libraries at run
+  # fonts, and a Latin font for a prefix without a Japanese one; Wine's X11
+  # driver opens these X extensions' libraries at run
   # time, only recommended by Debian's package: antialiased text (XRender),
   # the screen's size (XRandR), input and cursors.
-  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
+  wine wine64 fonts-wine fonts-dejavu-core libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
   base-files mingw-w64-common   # the licence texts the packages carry
 )
 web_packages=(

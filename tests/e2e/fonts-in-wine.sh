@@ -2,10 +2,10 @@
 # The Windows program's Japanese texts under Wine, against the same texts in
 # the Linux window: each control that holds Japanese text must show the
 # same strokes in the same places, never boxes or nothing. One private
-# prefix is photographed twice: first without a Japanese font, where the
-# check must find the texts wrong (so a check that could not see boxes would
-# fail here), then with IPA P Gothic installed as a Windows user installs a
-# font (scripts/wine-session.sh).
+# prefix is photographed twice: first with a Latin font alone, no Japanese
+# one, where the check must find the texts wrong (so a check that could not
+# see boxes would fail here), then with IPA P Gothic installed as a Windows
+# user installs a font (scripts/wine-session.sh).
 #   fonts-in-wine.sh PATH/TO/novelion.exe PATH/TO/novelion PATH/TO/novelion-places
 #
 # Two rasterisers never draw a glyph to the same pixels, so the texts are
@@ -92,7 +92,7 @@ with_font() { # the program again in the same prefix, the font installed
   sleep 0.5
 }
 
-WINE_FONT=none wine_session_start "$exe"
+WINE_FONT=latin wine_session_start "$exe"
 photograph "$work/no-font.png"
 boxed=$(wrong_controls "$work/no-font.png" | wc -l)
 ((boxed == ${#controls[@]})) ||
