@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
     // The system's themed controls, which the manifest asks for.
@@ -24,3 +26,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     }
     return static_cast<int>(message.wParam);
 }
+
+// The C++ library's default end for an uncaught exception prints the
+// exception's demangled type on the standard error stream, which a Windows
+// GUI program does not have, and links in the whole demangler (45 kB) for
+// it. The game throws nothing it does not catch; should it ever, the program
+// ends at once, as the default handler would after its message.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+} // namespace __gnu_cxx
