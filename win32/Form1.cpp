@@ -672,16 +672,31 @@ void Form1::paintForm(HDC dc) const
         for (int column = 0; column < game::kGridSize; ++column)
             fill(dc, box(kMargin + column * kPitch, kMargin + row * kPitch, kCell, kCell),
                  colorRef(boardCell(row, column)));
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+    // The dots smoothed, as the other front ends draw them: GDI has no
+    // smoothing of its own, so each pixel takes the dot's colour in the
+    // share of it the circle covers (sampled 4 x 4), over the highlight.
+    const COLORREF back = colorRef(kHighlight);
     for (int k = 0; k < game::kPaletteSize; ++k) {
-        SetDCBrushColor(dc, swatch(k));
-        const RECT r = box(kDotsLeft + k * kDotPitch, kDotsTop, kDotSize, kDotSize);
-        // A null pen leaves the right and bottom edge out of the fill.
-        Ellipse(dc, r.left, r.top, r.right + 1, r.bottom + 1);
+        const COLORREF dot = swatch(k);
+        // The circle where it falls at this scale, between device pixels too.
+        const double radius = kDotSize * scale / 2;
+        const double cx = left + (kDotsLeft + k * kDotPitch) * scale + radius;
+        const double cy = top + kDotsTop * scale + radius;
+        for (int y = static_cast<int>(std::floor(cy - radius)); y < std::ceil(cy + radius); ++y)
+            for (int x = static_cast<int>(std::floor(cx - radius)); x < std::ceil(cx + radius); ++x) {
+                int inside = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx) {
+                        const double dx = x + (sx + 0.5) / 4 - cx;
+                        const double dy = y + (sy + 0.5) / 4 - cy;
+                        inside += dx * dx + dy * dy <= radius * radius;
+                    }
+                const auto mix = [inside](int from, int to) { return (from * (16 - inside) + to * inside + 8) / 16; };
+                SetPixelV(dc, x, y,
+                          RGB(mix(GetRValue(back), GetRValue(dot)), mix(GetGValue(back), GetGValue(dot)),
+                              mix(GetBValue(back), GetBValue(dot))));
+            }
     }
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
     const int inner = kWidth - 2 * kMargin;
     for (int k = 0; k < game::kPaletteSize; ++k)
         fill(dc, box(bandStripe(k), kBandTop, bandStripe(k + 1) - bandStripe(k), kBandHeight), swatch(k));
