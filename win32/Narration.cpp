@@ -51,8 +51,10 @@ void Narration::rename(HWND window, const std::wstring& name) const
     if (windowText(window) == name)
         return;
     SetWindowTextW(window, name.c_str());
+    // For the box's client object, which the system's proxy names by the
+    // window text (Wine's proxy for the window object has no name).
     if (wine_)
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_WINDOW, CHILDID_SELF);
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Narration::announce(HWND window, const std::string& news) const
