@@ -386,7 +386,7 @@ void Form1::apply(const Changes& changes)
     tell(changes.news);
 }
 
-void Form1::tell(const std::string& news) const
+void Form1::tell(const std::string& news)
 {
     HWND focus = GetFocus();
     narration_.announce(focus && IsChild(window_, focus) ? focus : window_, news);
@@ -478,7 +478,15 @@ void Form1::tab(HWND focus, bool backwards)
 
 bool Form1::preTranslate(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
+        return false;
+    // A text box outside a dialog rings the system's alert for Enter and
+    // Esc, which it has no use for; here the alert means a miss.
+    if (message.message == WM_CHAR && (message.wParam == L'\r' || message.wParam == L'\n' || message.wParam == 0x1B))
+        for (HWND box : textBoxes_)
+            if (message.hwnd == box)
+                return true;
+    if (message.message != WM_KEYDOWN)
         return false;
     return key(message.hwnd, message);
 }

@@ -63,7 +63,7 @@ private:
     int scaled(form::Twips t) const { return MulDiv(t, dpi_, 1440); }
 
     void apply(const form::Changes& changes);
-    void tell(const std::string& news) const;
+    void tell(const std::string& news);
     void showHelp();
     // The keys, as the form's key map says.
     bool key(HWND focus, const MSG& message);

@@ -26,8 +26,15 @@ Narration::Narration()
 {
     // Wine's own export, which no Windows has.
     wine_ = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    // Looked up at run time: the notifications came with Windows 10 1709,
-    // and the program starts on a system without them.
+}
+
+void Narration::lookUpNotifications()
+{
+    looked_ = true;
+    // Looked up at run time, and only with the first news: the
+    // notifications came with Windows 10 1709, the program starts on a
+    // system without them, and UI Automation's library and what it loads
+    // would cost every start-up the time of a DLL it may never use.
     automation_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     hostProvider_ = lookUp<HostProvider>(automation_, "UiaHostProviderFromHwnd");
     notify_ = lookUp<Notify>(automation_, "UiaRaiseNotificationEvent");
@@ -57,9 +64,13 @@ void Narration::rename(HWND window, const std::wstring& name) const
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void Narration::announce(HWND window, const std::string& news) const
+void Narration::announce(HWND window, const std::string& news)
 {
-    if (news.empty() || !notify_ || !hostProvider_ || !allocString_ || !freeString_)
+    if (news.empty())
+        return;
+    if (!looked_)
+        lookUpNotifications();
+    if (!notify_ || !hostProvider_ || !allocString_ || !freeString_)
         return;
     void* provider = nullptr;
     if (FAILED(hostProvider_(window, &provider)) || !provider)

@@ -26,7 +26,7 @@ public:
     // The news of one key or click, once, spoken from `window`; nothing where
     // the system has no UI Automation notifications (before Windows 10 1709,
     // and Wine 8).
-    void announce(HWND window, const std::string& news) const;
+    void announce(HWND window, const std::string& news);
 
 private:
     using HostProvider = HRESULT(WINAPI*)(HWND, void**);
@@ -34,7 +34,10 @@ private:
     using AllocString = BSTR(WINAPI*)(const OLECHAR*);
     using FreeString = void(WINAPI*)(BSTR);
 
+    void lookUpNotifications();
+
     bool wine_ = false;
+    bool looked_ = false;
     HMODULE automation_ = nullptr;
     HMODULE strings_ = nullptr;
     HostProvider hostProvider_ = nullptr;
