@@ -9,8 +9,8 @@ namespace form {
 // Picture4's picture, 95 x 134 pixels, drawn from the game's own colours on
 // the highlight colour: a small board with its two diagonals painted, the
 // palette below it as dots and a band of the six colours in a frame. Each
-// front end draws it from these numbers with its own means (a pixmap on the
-// desktop, SVG in the page).
+// front end draws it from these numbers with its own means (a pixmap in the
+// Qt window, GDI's rectangles and ellipses on Windows, SVG in the page).
 namespace artwork {
 
 inline constexpr int kWidth = 95;

@@ -9,7 +9,7 @@ namespace form {
 // The colour-vision aid's mark on a box (F2): the key of the colour the box
 // holds, drawn at three fifths of the box's smaller side (8 pixels at the
 // least), dark on a light colour and light on a dark one, so that it reads
-// on every colour. Both front ends draw it by these two rules.
+// on every colour. Every front end draws it by these two rules.
 
 constexpr int markPixels(int width, int height) { return std::max(8, std::min(width, height) * 3 / 5); }
 

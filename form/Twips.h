@@ -4,7 +4,7 @@ namespace form {
 
 // Window geometry is designed in twips: 1440 to the inch, 15 to a pixel at
 // 96 dpi. Each front end scales the pixels from there as its screen asks
-// (Qt's high-DPI scaling, a page's CSS pixels).
+// (Qt's high-DPI scaling, the Windows window's DPI, a page's CSS pixels).
 using Twips = int;
 
 inline constexpr Twips kTwipsPerPixel = 15;

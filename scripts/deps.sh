@@ -52,20 +52,18 @@ bench_packages=(
   pulseaudio pulseaudio-utils   # the alert's cost against a private sound server
 )
 windows_packages=(
-  cmake ninja-build perl   # Qt's own build (perl for its header generator)
-  g++-mingw-w64-x86-64-posix mingw-w64-tools   # MinGW-w64 with POSIX threads, as Qt needs
-  qt6-base-dev qt6-base-dev-tools   # the host's Qt tools (moc, rcc, uic), the version of the source
-  dpkg-dev debian-archive-keyring   # fetching and unpacking Debian's qt6-base source
+  cmake ninja-build
+  g++-mingw-w64-x86-64-posix mingw-w64-tools   # MinGW-w64 (its POSIX-threads variant, as the toolchain file names)
   icoutils imagemagick   # the program's icon as a Windows .ico
   nsis                   # the installer
-  procps util-linux      # pgrep and flock: one Qt build in the cache at a time
   binutils-mingw-w64-x86-64   # the tests of the program: its PE headers
   # It played, and its installer run, under Wine (64-bit only) with Wine's own
-  # fonts; Wine's X11 driver opens these X extensions' libraries at run
+  # fonts, and a Latin font for a prefix without a Japanese one; Wine's X11
+  # driver opens these X extensions' libraries at run
   # time, only recommended by Debian's package: antialiased text (XRender),
   # the screen's size (XRandR), input and cursors.
-  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
-  base-files mingw-w64-common   # the licence texts the packages carry
+  wine wine64 fonts-wine fonts-dejavu-core libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
+  mingw-w64-common       # the runtime's notices the packages carry
 )
 web_packages=(
   # The page, built on this machine: emscripten (with its clang, binaryen,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program and its tests, on Debian 12: scripts/windows.sh builds
-# it (and Qt's base for it, once), then ctest runs its tests in build/, the
+# it, then ctest runs its tests in build/, the
 # Linux program's build that scripts/test-here.sh made: its PE hardening,
 # its installer under Wine, and a game played under Wine by the mouse and by
-# the keys, its Japanese texts compared with the Linux window's.
+# the keys, its Japanese texts and its form compared with the Linux
+# window's, and what an MSAA client reads of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=phases.sh

@@ -7,11 +7,8 @@
 # emscripten, browsers and Orca. Ends with a table of its phases and the
 # minutes each took.
 #
-# Phases that wait on the network or take little of the processors run in
-# the background beside the rest: making the Debian 13 root and installing
-# its packages, and building Qt's base for Windows, which runs at the
-# lowest priority and so takes the time that the tests leave idle (an
-# end-to-end test waits on its servers more than it computes). The
+# The one phase that waits on the network runs in the background beside
+# the rest: making the Debian 13 root and installing its packages. The
 # sanitizer build and the fuzzers run once, on Debian 13: its Qt, 6.8, is
 # the one most of the code written for one Qt version is built for, and the
 # fuzzers' targets are the rules, which are the same everywhere.
@@ -63,13 +60,6 @@ else
   }
   phase_run "$release: packages" packages || status=1
 
-  windows=
-  if [ "$codename" = bookworm ]; then
-    phase_run "Windows: Qt's base (once) and the program, in the background" \
-      nice -n 19 scripts/windows.sh >"$logs/windows.log" 2>&1 &
-    windows=$!
-  fi
-
   scripts/test-here.sh || status=1
   # The page, built and played on this machine, against this build.
   scripts/test-web.sh || status=1
@@ -83,13 +73,10 @@ else
     fi
   fi
 
-  if [ -n "$windows" ]; then
-    if finished "$windows" "$logs/windows.log"; then
-      scripts/test-windows.sh || status=1
-    else
-      echo "Building the Windows program failed (its log is above)" >&2
-      status=1
-    fi
+  # The Windows program, built in seconds, and its tests under Wine
+  # against this build.
+  if [ "$codename" = bookworm ]; then
+    scripts/test-windows.sh || status=1
   fi
 fi
 

@@ -8,7 +8,12 @@
 #   wine_session_start PROGRAM.exe   sets DISPLAY, WINEPREFIX, GAME_WINDOW
 #   wine_session_cleanup             ends it all (also the EXIT trap)
 #   wine_font_install                the Japanese font, into the prefix
-# WINE_FONT=none leaves a new prefix without a Japanese font.
+# WINE_FONT=latin gives a new prefix a Latin font alone, as a Windows without
+# Japanese support has: no Japanese font, but fonts. It is a monospaced one
+# (DejaVu Sans Mono), so that not even a caption of Latin letters (Label11's
+# address) could pass for the Japanese font's. (Debian's Wine 8 without its 32-bit half finds none of its own
+# fonts by itself, and a prefix with no font at all is no Windows: Wine's
+# own text boxes end the program there, with nothing to draw with.)
 #
 # The prefix sees none of this machine's fonts (fontconfig is given an
 # empty configuration), only Wine's own and what is installed into it, so
@@ -21,6 +26,7 @@
 # fonts it no longer ships.
 
 wine_font_file=/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
+wine_latin_font_file=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
 
 wine_session_cleanup() {
   # Runs from the EXIT trap, possibly under errexit: nothing here may fail.
@@ -64,18 +70,23 @@ wine_prefix_make() {
     rm -rf "${WINEPREFIX:?}"
     [ "$try" = 1 ] || return 1
   done
-  [ "${WINE_FONT:-}" = none ] || wine_font_install
+  case ${WINE_FONT:-} in
+    latin) wine_font_install "$wine_latin_font_file" "DejaVu Sans Mono" ;;
+    *) wine_font_install ;;
+  esac
 }
 
-# The Japanese font, installed into the prefix as described above.
-wine_font_install() {
+# The Japanese font, installed into the prefix as described above; or,
+# given a FILE and its FAMILY, that font alone, with no substitute.
+wine_font_install() { # [FILE FAMILY]
+  local file=${1:-$wine_font_file} family=${2:-IPAPGothic} substitute=()
+  local key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion'
+  [ -n "${1:-}" ] || substitute=("[$key\\FontSubstitutes]" '"ＭＳ Ｐゴシック"="IPAPGothic"' '')
   local fonts=$WINEPREFIX/drive_c/windows/Fonts
   mkdir -p "$fonts"
-  cp "$wine_font_file" "$fonts/"
-  local key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion'
+  cp "$file" "$fonts/"
   wine_registry_file "$x_dir/font.reg" \
-    "[$key\\Fonts]" "\"IPAPGothic (TrueType)\"=\"$(basename "$wine_font_file")\"" '' \
-    "[$key\\FontSubstitutes]" '"ＭＳ Ｐゴシック"="IPAPGothic"' ''
+    "[$key\\Fonts]" "\"$family (TrueType)\"=\"$(basename "$file")\"" '' "${substitute[@]}"
   wine regedit /S "$x_dir/font.reg" >>"$x_dir/wineboot.log" 2>&1
   wineserver -w
 }

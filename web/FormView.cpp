@@ -2,6 +2,7 @@
 
 #include "ArtworkLayout.h"
 #include "Contrast.h"
+#include "FontFamilies.h"
 #include "FormLayout.h"
 #include "GridLayout.h"
 #include "Marks.h"
@@ -16,11 +17,6 @@
 namespace web {
 using namespace form;
 namespace {
-
-// The buttons keep the toolkit's font, which on a Linux desktop is 9
-// points: the size their captions were fitted to. The page gives them that
-// size in the family of the form's texts.
-constexpr double kButtonPoints = 9;
 
 // The form's own background, the style sheet's: what a label with no
 // colour of its own is seen on.

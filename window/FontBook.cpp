@@ -1,5 +1,7 @@
 #include "FontBook.h"
 
+#include "FontFamilies.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -41,18 +43,12 @@ int wrappedLineCount(const QString& text, const QFont& font, int width)
 
 const QStringList& FontBook::substitutes()
 {
-    // IPA P Gothic is the proportional gothic closest to the design font's
-    // metrics; then what other systems commonly ship. Then Windows: the
-    // design font by its English name, which is all a Windows in another
-    // language lists it by (after the Linux families, so that a fontconfig
-    // alias of that name never moves a Linux desktop off them), and the
-    // Japanese interface fonts, which every Windows since Windows 10 has
-    // (Yu Gothic UI), or a Japanese one (Meiryo).
-    static const QStringList families = {
-        QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),  QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"), QStringLiteral("MS PGothic"),
-        QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo"),
-    };
+    static const QStringList families = [] {
+        QStringList list;
+        for (const char* family : kFamilySubstitutes)
+            list << QString::fromUtf8(family);
+        return list;
+    }();
     return families;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontFamilies.h"
 #include "LayoutTypes.h"
 
 #include <QFont>
@@ -20,7 +21,7 @@ namespace gui {
 // window could name would draw the texts any better.
 class FontBook {
 public:
-    static constexpr const char* kFamily = "ＭＳ Ｐゴシック";
+    static constexpr const char* kFamily = form::kDesignFamily;
 
     // The shared font of this size and weight.
     const QFont& font(const form::TextFont& style);

@@ -2,12 +2,10 @@
 # no DLL beside it, and no bigger than it must be.
 #
 # - MinGW's own runtime (libstdc++, libgcc, winpthreads, libssp) is linked
-#   in statically, so the .exe imports only Windows' own DLLs; Qt is static
-#   too where scripts/windows.sh built it (a stock Qt's DLLs are deployed
-#   beside the program instead, by Qt's windeployqt).
+#   in statically, so the .exe imports only Windows' own DLLs.
 # - Each function and datum in a section of its own, and the linker drops
-#   every section nothing reaches; Qt's static libraries were compiled the
-#   same way. Release builds are stripped as they link.
+#   every section nothing reaches. Release and MinSizeRel builds are
+#   stripped as they link.
 # - GCC reads the sources as UTF-8 and writes narrow literals as UTF-8
 #   (-finput-charset and -fexec-charset default to it); said here, so a
 #   toolchain with another default cannot turn the window's texts into

@@ -3,33 +3,25 @@
 #   novelion-<version>-windows-x64.zip  the program, to unpack and run;
 #   novelion-setup.exe                  the installer (NSIS's makensis):
 #     Start-menu entry, uninstaller, and an entry in Programs and Features.
-# Both carry the game's licence, Qt's licence (LGPL-3.0, which includes the
-# GPL-3.0 by reference) with where Qt's source comes from, as that licence
-# asks of a program with Qt linked in statically, the notices of MinGW-w64's
-# runtime, linked in too, and a short readme in Japanese and English.
-#
-# NOVELION_QT_SOURCE names the Qt that was linked (scripts/windows.sh gives
-# Debian's source package and version, and the recipe it was built by).
+# Both carry the game's licence, the notices of MinGW-w64's runtime, which is
+# linked in (the program links nothing else but Windows' own DLLs), and a
+# short readme in Japanese and English.
 
-# What the packages are made with and of: NSIS, Debian's copies of the
-# licence texts and MinGW-w64's notices. A build elsewhere (natively on
-# Windows) has the program alone.
+# What the packages are made with and of: NSIS and Debian's copy of
+# MinGW-w64's notices. A build elsewhere (natively on Windows) has the
+# program alone.
 find_program(MAKENSIS makensis)
-set(licence_texts /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
-                  /usr/share/doc/mingw-w64-common/copyright)
+set(licence_texts /usr/share/doc/mingw-w64-common/copyright)
 foreach(text IN LISTS licence_texts)
   if(NOT EXISTS ${text})
     set(MAKENSIS MAKENSIS-NOTFOUND)
   endif()
 endforeach()
 if(NOT MAKENSIS OR NOT NOVELION_ICO)
-  message(STATUS "No zip or installer: they need makensis (nsis), the Windows icon, and Debian's licence texts "
-                 "(base-files, mingw-w64-common): scripts/deps.sh windows installs them")
+  message(STATUS "No zip or installer: they need makensis (nsis), the Windows icon, and MinGW-w64's notices "
+                 "(mingw-w64-common): scripts/deps.sh windows installs them")
   return()
 endif()
-
-set(NOVELION_QT_SOURCE "Qt ${Qt6_VERSION}, from the source this build's Qt was built from" CACHE STRING
-    "Where the statically linked Qt comes from, as told in the packages")
 
 set(stage ${CMAKE_CURRENT_BINARY_DIR}/windows/novelion-${PROJECT_VERSION}-windows-x64)
 set(zip ${CMAKE_CURRENT_BINARY_DIR}/novelion-${PROJECT_VERSION}-windows-x64.zip)
@@ -39,13 +31,9 @@ set(win_data ${PROJECT_SOURCE_DIR}/data/windows)
 # Windows' editors want CRLF; the texts are UTF-8.
 configure_file(${win_data}/README.txt ${stage}/README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${stage}/LICENSE.txt NEWLINE_STYLE CRLF)
-configure_file(/usr/share/common-licenses/LGPL-3 ${stage}/licenses/Qt-LGPL-3.0.txt NEWLINE_STYLE CRLF)
-configure_file(/usr/share/common-licenses/GPL-3 ${stage}/licenses/Qt-GPL-3.0.txt NEWLINE_STYLE CRLF)
-configure_file(${win_data}/QT-SOURCE.txt.in ${stage}/licenses/Qt-SOURCE.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(/usr/share/doc/mingw-w64-common/copyright ${stage}/licenses/MinGW-w64-runtime.txt
                NEWLINE_STYLE CRLF)
-set(texts README.txt LICENSE.txt licenses/Qt-LGPL-3.0.txt licenses/Qt-GPL-3.0.txt licenses/Qt-SOURCE.txt
-          licenses/MinGW-w64-runtime.txt)
+set(texts README.txt LICENSE.txt licenses/MinGW-w64-runtime.txt)
 
 set(NOVELION_PUBLISHER "Novelion developers")
 configure_file(${win_data}/installer.nsi.in ${CMAKE_CURRENT_BINARY_DIR}/windows/installer.nsi @ONLY)

@@ -1,7 +1,9 @@
 # novelion.exe as a Windows program: a GUI program (no console window), with
-# the icon and the version as Windows resources, so Explorer, the taskbar and
-# the installer show the icon, and the file's properties its version. Qt
-# gives every window the icon named IDI_ICON1, so the program sets none.
+# the icon, the version and the manifest as Windows resources, so Explorer,
+# the taskbar and the installer show the icon, the file's properties its
+# version, and Windows gives it the themed controls and per-monitor DPI
+# (win32/novelion.manifest). The window's class takes the icon named
+# IDI_ICON1.
 #
 # The .ico is made at build time from the checked-in PNGs (icotool, Debian
 # package icoutils), the smaller sizes scaled from the 64-pixel one
@@ -47,6 +49,8 @@ else()
   set(NOVELION_ICO "")
 endif()
 
+set(NOVELION_MANIFEST "${PROJECT_SOURCE_DIR}/win32/novelion.manifest")
+
 # Windows wants four numbers in a version.
 set(NOVELION_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/novelion.rc.in ${win_dir}/novelion.rc @ONLY)
@@ -65,7 +69,7 @@ find_program(WINDRES NAMES ${CMAKE_RC_COMPILER} x86_64-w64-mingw32-windres windr
 set(rc_object ${win_dir}/novelion-resources.obj)
 add_custom_command(OUTPUT ${rc_object}
   COMMAND ${WINDRES} --input-format=rc --output-format=coff ${win_dir}/novelion.rc ${rc_object}
-  DEPENDS ${win_dir}/novelion.rc ${NOVELION_ICO}
+  DEPENDS ${win_dir}/novelion.rc ${NOVELION_ICO} ${NOVELION_MANIFEST}
   COMMENT "Compiling the Windows resources"
   VERBATIM)
 target_sources(novelion PRIVATE ${rc_object})

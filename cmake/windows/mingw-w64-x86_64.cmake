@@ -1,6 +1,6 @@
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, the variant
-# with POSIX threads (Qt and std::thread need it). Used both for Qt's own
-# base and for the game, so that both are built by the same compiler.
+# with POSIX threads (the one whose C++ library has std::thread and the
+# rest of C++20's library complete).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -2,10 +2,10 @@
 # The Windows program's Japanese texts under Wine, against the same texts in
 # the Linux window: each control that holds Japanese text must show the
 # same strokes in the same places, never boxes or nothing. One private
-# prefix is photographed twice: first without a Japanese font, where the
-# check must find the texts wrong (so a check that could not see boxes would
-# fail here), then with IPA P Gothic installed as a Windows user installs a
-# font (scripts/wine-session.sh).
+# prefix is photographed twice: first with a Latin font alone, no Japanese
+# one, where the check must find the texts wrong (so a check that could not
+# see boxes would fail here), then with IPA P Gothic installed as a Windows
+# user installs a font (scripts/wine-session.sh).
 #   fonts-in-wine.sh PATH/TO/novelion.exe PATH/TO/novelion PATH/TO/novelion-places
 #
 # Two rasterisers never draw a glyph to the same pixels, so the texts are
@@ -25,10 +25,7 @@ source "$here/form-pixels.sh"
 source "$here/../../scripts/wine-session.sh"
 places_load "$3"
 
-# The controls with Japanese text, by the texts they open with; a button's
-# frame differs between the two systems' styles, so only its inside counts.
-controls=(Label9 Label1 Label4 Label7 Label2 Label5 Label10 Label8 Label6 Label12 Label11 Label13 Command1 Command2)
-least_overlap=0.6
+controls=("${japanese_controls[@]}")
 
 work=$(mktemp -d)
 # x_reference ends its X session itself, unless it fails half way.
@@ -39,28 +36,6 @@ trap 'wine_session_cleanup; rm -rf "${work:?}"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-ink() { # IMAGE NAME OUT: that control's ink as a mask, from its ink's top-left
-  local left top width height background
-  read -r left top width height < <(place "$2")
-  if [[ $2 == Command* ]]; then
-    left=$((left + 6)) top=$((top + 6)) width=$((width - 12)) height=$((height - 12))
-  fi
-  convert "$1" -crop "${width}x$height+$left+$top" +repage "$3.crop.png"
-  background=$(convert "$3.crop.png" -format %c histogram:info:- | sort -rn | head -n 1 |
-    grep -o '#[0-9A-Fa-f]\{6\}')
-  # The ink trimmed to its bounding box and laid at the top-left of a canvas
-  # of the crop's size; a control with no ink at all trims to one pixel, of
-  # which convert warns.
-  convert "$3.crop.png" -fuzz 30% -transparent "$background" -alpha extract \
-    -morphology Dilate Disk:1.5 -trim +repage -background black \
-    -extent "${width}x$height" "$3" 2>/dev/null
-}
-overlap() { # A B: the share of the union of two masks that both hold
-  local both either
-  both=$(convert "$1" "$2" -compose multiply -composite -format '%[fx:mean*w*h]' info:)
-  either=$(convert "$1" "$2" -compose lighten -composite -format '%[fx:mean*w*h]' info:)
-  awk -v b="$both" -v e="$either" 'BEGIN { printf "%.2f\n", (e > 0 ? b / e : 0) }'
-}
 wrong_controls() { # IMAGE: the controls whose ink is not the Linux window's, with their overlap
   local name share
   for name in "${controls[@]}"; do
@@ -92,7 +67,7 @@ with_font() { # the program again in the same prefix, the font installed
   sleep 0.5
 }
 
-WINE_FONT=none wine_session_start "$exe"
+WINE_FONT=latin wine_session_start "$exe"
 photograph "$work/no-font.png"
 boxed=$(wrong_controls "$work/no-font.png" | wc -l)
 ((boxed == ${#controls[@]})) ||

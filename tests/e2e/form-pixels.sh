@@ -12,6 +12,10 @@
 #                              succeeds on 0 differing pixels, else says how
 #                              many; with ROWS, only the reference's top
 #                              ROWS rows are compared
+#   ink IMAGE NAME OUT [SCALE], overlap A B
+#                              a text's ink and two inks' overlap, as
+#                              fonts-in-wine.sh explains them, of the controls
+#                              in japanese_controls
 #   form_origin LEFT TOP WIDTH HEIGHT
 #                              where the form stands in a window whose
 #                              client area is that: centred, or at the start
@@ -42,4 +46,38 @@ form_origin() {
   awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" -v fw="$form_width" -v fh="$form_height" \
     'function start(room, size) { return room > size ? int((room - size) / 2) : 0 }
      BEGIN { printf "%d %d\n", l + start(w, fw), t + start(h, fh) }'
+}
+
+# The controls with Japanese text, by the texts they open with, and the
+# least overlap of their ink with the Linux window's; a button's frame
+# differs between two systems' styles, so only its inside counts.
+# shellcheck disable=SC2034 # read by the scripts that source this
+japanese_controls=(Label9 Label1 Label4 Label7 Label2 Label5 Label10 Label8 Label6 Label12 Label11 Label13
+                   Command1 Command2)
+# shellcheck disable=SC2034
+least_overlap=0.6
+
+ink() { # IMAGE NAME OUT [SCALE]: that control's ink as a mask, from its ink's top-left
+  local left top width height background inset=6
+  read -r left top width height < <(place "$2")
+  read -r left top width height inset < <(awk -v s="${4:-1}" -v l="$left" -v t="$top" -v w="$width" -v h="$height" \
+    'function r(v) { return int(v * s + 0.5) } BEGIN { print r(l), r(t), r(w), r(h), r(6) }')
+  if [[ $2 == Command* ]]; then
+    left=$((left + inset)) top=$((top + inset)) width=$((width - 2 * inset)) height=$((height - 2 * inset))
+  fi
+  convert "$1" -crop "${width}x$height+$left+$top" +repage "$3.crop.png"
+  background=$(convert "$3.crop.png" -format %c histogram:info:- | sort -rn | head -n 1 |
+    grep -o '#[0-9A-Fa-f]\{6\}')
+  # The ink trimmed to its bounding box and laid at the top-left of a canvas
+  # of the crop's size; a control with no ink at all trims to one pixel, of
+  # which convert warns.
+  convert "$3.crop.png" -fuzz 30% -transparent "$background" -alpha extract \
+    -morphology Dilate Disk:1.5 -trim +repage -background black \
+    -extent "${width}x$height" "$3" 2>/dev/null
+}
+overlap() { # A B: the share of the union of two masks that both hold
+  local both either
+  both=$(convert "$1" "$2" -compose multiply -composite -format '%[fx:mean*w*h]' info:)
+  either=$(convert "$1" "$2" -compose lighten -composite -format '%[fx:mean*w*h]' info:)
+  awk -v b="$both" -v e="$either" 'BEGIN { printf "%.2f\n", (e > 0 ? b / e : 0) }'
 }

@@ -35,8 +35,7 @@ key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\novelion
 wine "$setup" /S
 wineserver -w
 
-for file in novelion.exe uninstall.exe README.txt LICENSE.txt licenses/Qt-LGPL-3.0.txt licenses/Qt-GPL-3.0.txt \
-            licenses/Qt-SOURCE.txt licenses/MinGW-w64-runtime.txt; do
+for file in novelion.exe uninstall.exe README.txt LICENSE.txt licenses/MinGW-w64-runtime.txt; do
   [ -f "$program_dir/$file" ] || fail "not installed: $file"
 done
 [ -f "$shortcut" ] || fail "no Start-menu entry"
