@@ -119,9 +119,17 @@ export class Game {
   async findForm() {
     const box = await this.page.evaluate(() => {
       const form = document.querySelector('[data-control="Form1"]');
-      return form && window.__novelionDrawn(form);
+      if (!form) return null;
+      if (window.__novelionDrawn) return window.__novelionDrawn(form);
+      // A page opened from the copy its service worker kept has no
+      // watchers: the copy holds the page's own files alone. The form's own
+      // rectangle is then the one to go by, which every engine gives alike
+      // while the form is drawn unzoomed.
+      const r = form.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height, zoomed: (parseFloat(getComputedStyle(form).zoom) || 1) !== 1 };
     });
     if (!box) throw new Error('the page has no element with data-control="Form1"');
+    if (box.zoomed) throw new Error('the form is zoomed in a page without the watchers, which measure it');
     this.box = box;
     this.origin = { x: box.x, y: box.y };
     this.scale = box.width / this.place('Form1').width;
