@@ -23,6 +23,8 @@ from fontTools.ttLib import TTFont
 FAMILY_NAMES = {1, 4, 16}
 UNIQUE_NAMES = {3}
 POSTSCRIPT_NAMES = {6}
+# OpenType's features for vertical writing.
+VERTICAL_FEATURES = {'vert', 'vrt2', 'vkna', 'vkrn', 'vpal', 'valt', 'vhal', 'vjmo', 'vrtr'}
 
 
 def main(source, output, family, *command):
@@ -41,7 +43,13 @@ def main(source, output, family, *command):
     # The browsers draw the page's small sizes well without the font's
     # hints, which would be a third of the download.
     options.hinting = False
-    options.layout_features = ['*']
+    # The page writes across only: the glyphs and metrics for writing down
+    # the page (the punctuation's and the long vowel mark's upright forms)
+    # are never drawn, and the upright forms are a tenth of the glyphs.
+    features = {record.FeatureTag for table in ('GSUB', 'GPOS') if table in font
+                for record in font[table].table.FeatureList.FeatureRecord}
+    options.layout_features = sorted(features - VERTICAL_FEATURES)
+    options.drop_tables += ['vhea', 'vmtx', 'VORG']
     # The font keeps saying it is a Japanese one: a font picker (Qt's among
     # them) chooses fonts for ideographs by the code pages and Unicode ranges
     # a font claims, which a cut-down font would otherwise no longer claim.
@@ -52,6 +60,12 @@ def main(source, output, family, *command):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in characters])
     subsetter.subset(font)
+    # A layout table left with no feature only names glyph classes.
+    for table in ('GSUB', 'GPOS'):
+        if table in font and not font[table].table.FeatureList.FeatureRecord:
+            del font[table]
+    if 'GDEF' in font and 'GSUB' not in font and 'GPOS' not in font:
+        del font['GDEF']
 
     postscript = family.replace(' ', '')
     for record in font['name'].names:
