@@ -59,21 +59,31 @@ cmake_path(GET NOVELION_WEB_FONT FILENAME NOVELION_WEB_FONT_FILE)
 # fontTools is Debian's, for Debian's own python.
 find_program(NOVELION_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(NOVELION_PYTHON3 python3 REQUIRED)
+# The full-width forms that only typing draws have a face of their own
+# (NOVELION_TYPED_FONT_FILE, for the code points in typed-range.txt),
+# which the whole font serves too.
+set(typed_range ${CMAKE_CURRENT_BINARY_DIR}/typed-range.txt)
 if(NOVELION_WEB_FONT_WHOLE)
   set(NOVELION_FONT_FILE ${NOVELION_WEB_FONT_FILE})
+  set(NOVELION_TYPED_FONT_FILE ${NOVELION_WEB_FONT_FILE})
   set(NOVELION_FONT_FORMAT truetype)
   set(NOVELION_FONT_TYPE font/ttf)
   configure_file(${NOVELION_WEB_FONT} ${NOVELION_SITE}/${NOVELION_FONT_FILE} COPYONLY)
+  file(WRITE ${typed_range} "U+FF01-FF5E\n")
+  set(fonts ${NOVELION_FONT_FILE})
 else()
   set(NOVELION_FONT_FILE novelion-gothic.woff2)
+  set(NOVELION_TYPED_FONT_FILE novelion-gothic-typed.woff2)
   set(NOVELION_FONT_FORMAT woff2)
   set(NOVELION_FONT_TYPE font/woff2)
-  add_custom_command(OUTPUT ${NOVELION_SITE}/${NOVELION_FONT_FILE}
+  add_custom_command(OUTPUT ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_SITE}/${NOVELION_TYPED_FONT_FILE} ${typed_range}
     COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/subset-font.py ${NOVELION_WEB_FONT}
-            ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_WEB_FONT_FAMILY} ${NOVELION_CHARACTERS}
+            ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_SITE}/${NOVELION_TYPED_FONT_FILE} ${typed_range}
+            ${NOVELION_WEB_FONT_FAMILY} ${NOVELION_CHARACTERS}
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/subset-font.py ${NOVELION_WEB_FONT} ${NOVELION_CHARACTERS}
     VERBATIM)
   add_custom_target(novelion-page-font ALL DEPENDS ${NOVELION_SITE}/${NOVELION_FONT_FILE})
+  set(fonts ${NOVELION_FONT_FILE} ${NOVELION_TYPED_FONT_FILE})
 endif()
 
 # The tab's icon is the game's own SVG icon as it is: a tenth of the bytes
@@ -102,7 +112,7 @@ set(templates ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/nov
               ${CMAKE_CURRENT_LIST_DIR}/novelion.webmanifest.in ${CMAKE_CURRENT_LIST_DIR}/novelion-sw.js.in)
 set(texts index.html novelion.css novelion.webmanifest novelion-sw.js)
 list(TRANSFORM texts PREPEND ${NOVELION_SITE}/)
-set(loaded novelion.js ${NOVELION_FONT_FILE} novelion.svg novelion-192.png novelion-512.png)
+set(loaded novelion.js ${fonts} novelion.svg novelion-192.png novelion-512.png)
 set(site_arguments)
 foreach(template IN LISTS templates)
   list(APPEND site_arguments --template ${template})
@@ -114,9 +124,10 @@ add_custom_command(OUTPUT ${texts}
   COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${NOVELION_SITE}
           --set NOVELION_WEB_FONT_FAMILY=${NOVELION_WEB_FONT_FAMILY} --set NOVELION_FONT_FILE=${NOVELION_FONT_FILE}
           --set NOVELION_FONT_FORMAT=${NOVELION_FONT_FORMAT} --set NOVELION_FONT_TYPE=${NOVELION_FONT_TYPE}
+          --set NOVELION_TYPED_FONT_FILE=${NOVELION_TYPED_FONT_FILE} --set-file NOVELION_TYPED_RANGE=${typed_range}
           ${site_arguments}
   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${templates} ${NOVELION_SITE}/novelion.js
-          ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_SITE}/novelion.svg ${icons}
+          ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${typed_range} ${NOVELION_SITE}/novelion.svg ${icons}
   VERBATIM)
 add_custom_target(novelion-site ALL DEPENDS ${texts})
 
