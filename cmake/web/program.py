@@ -28,7 +28,10 @@ def main(script, program, output):
         sys.exit(f'program.py: {program} is not WebAssembly')
     text = ''.join(ESCAPES.get(chr(byte), chr(byte)) for byte in wasm)
     with open(output, 'w', encoding='utf-8', newline='\n') as out:
-        out.write(f'var Module={{wasmBinary:Uint8Array.from("{text}",function(c){{return c.charCodeAt(0)}})}};\n')
+        # A plain loop: Uint8Array.from with a function takes three times
+        # as long, on the way to the first frame.
+        out.write('var Module={wasmBinary:function(s){for(var b=new Uint8Array(s.length),i=0;i<s.length;i++)'
+                  f'b[i]=s.charCodeAt(i);return b}}("{text}")}};\n')
         out.write(runtime)
 
 
