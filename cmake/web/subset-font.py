@@ -55,7 +55,14 @@ def main(source, output, typed_output, typed_range, family, *command):
     every = printed(command)
     if not every:
         sys.exit(f'subset-font: {command[-1]} printed no characters')
-    typed = sorted(c for c in every - printed([*command, '--texts']) if FULL_WIDTH_FIRST <= ord(c) <= FULL_WIDTH_LAST)
+    texts = printed([*command, '--texts'])
+    # A tool that knows no --texts prints everything again: every
+    # character would then be the typed face's, and its range empty.
+    if not texts < every:
+        sys.exit(f'subset-font: {command[-1]} --texts printed no fewer characters than without it')
+    typed = sorted(c for c in every - texts if FULL_WIDTH_FIRST <= ord(c) <= FULL_WIDTH_LAST)
+    if not typed:
+        sys.exit('subset-font: every full-width form is in a text of the form: the page needs no typed face')
     write(source, output, family, sorted(every - set(typed)))
     write(source, typed_output, family, typed)
     with open(typed_range, 'w', encoding='utf-8') as out:
