@@ -6,8 +6,9 @@
 #
 # writes the site into build-web/: index.html (the page), novelion.js (the
 # program, its WebAssembly inside), novelion.css, the font
-# novelion-gothic.woff2 (IPA P Gothic cut down to the form's characters),
-# the icon novelion.png, the manifest novelion.webmanifest with the home
+# novelion-gothic.woff2 (IPA P Gothic cut down to the form's characters;
+# novelion-gothic-typed.woff2, the full-width forms only typing draws),
+# the icon novelion.svg, the manifest novelion.webmanifest with the home
 # screen's icons, the service worker novelion-sw.js that keeps the page for
 # playing offline, and licenses/ (the game's, the font's). --serve then serves the site on
 # this machine alone (127.0.0.1; the port is NOVELION_WEB_PORT, 8000 unless
@@ -45,6 +46,8 @@ site=$repo/build-web
 # The program's WebAssembly came as a file of its own before it travelled
 # inside its script: a site built then keeps none.
 rm -f "${site:?}/novelion.wasm"
+# Nor the tab's icon as a PNG, which is an SVG now.
+rm -f "${site:?}/novelion.png"
 # What the page's Qt build left in the cache: Qt for the browser, its
 # source and its build (a few gigabytes), used by nothing now.
 # shellcheck source=own-folder.sh
@@ -69,7 +72,7 @@ emcmake cmake -S . -B "$work/page" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING
   -DNOVELION_CHARACTERS="$work/host/form/novelion-characters" >/dev/null
 cmake --build "$work/page" -j"$jobs"
 echo "The page built in $((SECONDS - start)) s, into $site:"
-for file in index.html novelion.css novelion.js novelion-gothic.woff2 novelion.png \
+for file in index.html novelion.css novelion.js novelion-gothic.woff2 novelion-gothic-typed.woff2 novelion.svg \
     novelion.webmanifest novelion-192.png novelion-512.png novelion-sw.js; do
   [ -f "$site/$file" ] || continue
   printf '  %-22s %7d bytes, %6d with Brotli\n' "$file" "$(stat -c %s "$site/$file")" \

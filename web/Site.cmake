@@ -1,5 +1,5 @@
 # The site, NOVELION_SITE (scripts/web.sh: build-web/): index.html, the
-# program (novelion.js, its WebAssembly inside), its style sheet, its font
+# program (novelion.js, its WebAssembly inside, cmake/web/program.py), its style sheet, its font
 # and icons, its manifest and service worker, and licenses/. Everything the
 # page loads is in this one folder.
 set(NOVELION_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page is put together")
@@ -16,8 +16,7 @@ add_executable(novelion-page Main.cpp Page.cpp Page.h BrowserDom.cpp BrowserDom.
                library.js)
 target_include_directories(novelion-page PRIVATE ${PROJECT_SOURCE_DIR}/desktop)
 target_link_libraries(novelion-page PRIVATE formview)
-set_target_properties(novelion-page PROPERTIES OUTPUT_NAME novelion SUFFIX .js
-                      RUNTIME_OUTPUT_DIRECTORY ${NOVELION_SITE})
+set_target_properties(novelion-page PROPERTIES OUTPUT_NAME novelion-runtime SUFFIX .js)
 # The stack's setting was renamed in emscripten 3.1.25.
 if(EMSCRIPTEN_VERSION VERSION_LESS 3.1.25)
   set(stack TOTAL_STACK)
@@ -32,13 +31,22 @@ endif()
 # box before the document's load event, when a screen reader decides
 # whether to start reading the page from its top. Compiled from a file of
 # its own, the program would start after that event, at a pace of its own.
+# emscripten writes the runtime and the WebAssembly apart; program.py puts
+# the bytes into the script, where the runtime takes them as its
+# wasmBinary (base64, emscripten's own way in, packs a quarter worse).
 target_link_options(novelion-page PRIVATE
   --js-library=${CMAKE_CURRENT_SOURCE_DIR}/library.js
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sTEXTDECODER=2
-  -sDYNAMIC_EXECUTION=0 -sSTRICT=1 -sINCOMING_MODULE_JS_API=[]
+  -sDYNAMIC_EXECUTION=0 -sSTRICT=1 -sINCOMING_MODULE_JS_API=[wasmBinary]
   -sINITIAL_MEMORY=1048576 -s${stack}=65536 -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0)
+  -sEXPORTED_FUNCTIONS=_main -sWASM_ASYNC_COMPILATION=0)
 set_property(TARGET novelion-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/library.js)
+add_custom_command(OUTPUT ${NOVELION_SITE}/novelion.js
+  COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/program.py $<TARGET_FILE:novelion-page>
+          $<TARGET_FILE_DIR:novelion-page>/novelion-runtime.wasm ${NOVELION_SITE}/novelion.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/program.py $<TARGET_FILE:novelion-page>
+  VERBATIM)
+add_custom_target(novelion-page-script ALL DEPENDS ${NOVELION_SITE}/novelion.js)
 
 # The font: IPA P Gothic cut down to the characters the form can draw and
 # renamed, as its licence asks of a derived font, as WOFF2; or, with
@@ -51,33 +59,44 @@ cmake_path(GET NOVELION_WEB_FONT FILENAME NOVELION_WEB_FONT_FILE)
 # fontTools is Debian's, for Debian's own python.
 find_program(NOVELION_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(NOVELION_PYTHON3 python3 REQUIRED)
+# The full-width forms that only typing draws have a face of their own
+# (NOVELION_TYPED_FONT_FILE, for the code points in typed-range.txt),
+# which the whole font serves too.
+set(typed_range ${CMAKE_CURRENT_BINARY_DIR}/typed-range.txt)
 if(NOVELION_WEB_FONT_WHOLE)
   set(NOVELION_FONT_FILE ${NOVELION_WEB_FONT_FILE})
+  set(NOVELION_TYPED_FONT_FILE ${NOVELION_WEB_FONT_FILE})
   set(NOVELION_FONT_FORMAT truetype)
   set(NOVELION_FONT_TYPE font/ttf)
   configure_file(${NOVELION_WEB_FONT} ${NOVELION_SITE}/${NOVELION_FONT_FILE} COPYONLY)
+  file(WRITE ${typed_range} "U+FF01-FF5E\n")
+  set(fonts ${NOVELION_FONT_FILE})
 else()
   set(NOVELION_FONT_FILE novelion-gothic.woff2)
+  set(NOVELION_TYPED_FONT_FILE novelion-gothic-typed.woff2)
   set(NOVELION_FONT_FORMAT woff2)
   set(NOVELION_FONT_TYPE font/woff2)
-  add_custom_command(OUTPUT ${NOVELION_SITE}/${NOVELION_FONT_FILE}
+  add_custom_command(OUTPUT ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_SITE}/${NOVELION_TYPED_FONT_FILE} ${typed_range}
     COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/subset-font.py ${NOVELION_WEB_FONT}
-            ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_WEB_FONT_FAMILY} ${NOVELION_CHARACTERS}
+            ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${NOVELION_SITE}/${NOVELION_TYPED_FONT_FILE} ${typed_range}
+            ${NOVELION_WEB_FONT_FAMILY} ${NOVELION_CHARACTERS}
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/subset-font.py ${NOVELION_WEB_FONT} ${NOVELION_CHARACTERS}
     VERBATIM)
   add_custom_target(novelion-page-font ALL DEPENDS ${NOVELION_SITE}/${NOVELION_FONT_FILE})
+  set(fonts ${NOVELION_FONT_FILE} ${NOVELION_TYPED_FONT_FILE})
 endif()
 
-configure_file(${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/jp.example.novelion.png
-               ${NOVELION_SITE}/novelion.png COPYONLY)
+# The tab's icon is the game's own SVG icon as it is: a tenth of the bytes
+# of its 64-pixel PNG, and sharp at any size.
+set(icon ${PROJECT_SOURCE_DIR}/data/icons/hicolor/scalable/apps/jp.example.novelion.svg)
+configure_file(${icon} ${NOVELION_SITE}/novelion.svg COPYONLY)
 # The icons a phone's home screen shows, as its manifest lists them, drawn
-# from the game's own SVG icon at the two sizes a browser asks for.
+# from the same icon at the two sizes a browser asks for.
 find_program(NOVELION_RSVG_CONVERT rsvg-convert)
 if(NOT NOVELION_RSVG_CONVERT)
   message(FATAL_ERROR "The page's icons are drawn from the game's SVG icon by rsvg-convert: "
                       "install the Debian package librsvg2-bin (scripts/deps.sh web installs it).")
 endif()
-set(icon ${PROJECT_SOURCE_DIR}/data/icons/hicolor/scalable/apps/jp.example.novelion.svg)
 set(icons)
 foreach(size 192 512)
   add_custom_command(OUTPUT ${NOVELION_SITE}/novelion-${size}.png
@@ -93,7 +112,7 @@ set(templates ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/nov
               ${CMAKE_CURRENT_LIST_DIR}/novelion.webmanifest.in ${CMAKE_CURRENT_LIST_DIR}/novelion-sw.js.in)
 set(texts index.html novelion.css novelion.webmanifest novelion-sw.js)
 list(TRANSFORM texts PREPEND ${NOVELION_SITE}/)
-set(loaded novelion.js ${NOVELION_FONT_FILE} novelion.png novelion-192.png novelion-512.png)
+set(loaded novelion.js ${fonts} novelion.svg novelion-192.png novelion-512.png)
 set(site_arguments)
 foreach(template IN LISTS templates)
   list(APPEND site_arguments --template ${template})
@@ -105,9 +124,10 @@ add_custom_command(OUTPUT ${texts}
   COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${NOVELION_SITE}
           --set NOVELION_WEB_FONT_FAMILY=${NOVELION_WEB_FONT_FAMILY} --set NOVELION_FONT_FILE=${NOVELION_FONT_FILE}
           --set NOVELION_FONT_FORMAT=${NOVELION_FONT_FORMAT} --set NOVELION_FONT_TYPE=${NOVELION_FONT_TYPE}
+          --set NOVELION_TYPED_FONT_FILE=${NOVELION_TYPED_FONT_FILE} --set-file NOVELION_TYPED_RANGE=${typed_range}
           ${site_arguments}
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${templates} novelion-page ${NOVELION_SITE}/${NOVELION_FONT_FILE}
-          ${NOVELION_SITE}/novelion.png ${icons}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/site.py ${templates} ${NOVELION_SITE}/novelion.js
+          ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${typed_range} ${NOVELION_SITE}/novelion.svg ${icons}
   VERBATIM)
 add_custom_target(novelion-site ALL DEPENDS ${texts})
 

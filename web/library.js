@@ -17,9 +17,13 @@ mergeInto(LibraryManager.library, {
   // layout after the form is built; asked for as the script starts, it is
   // ready by then, and the form is laid out once, in its own font.
   // (A font that fails is the style sheet's fallback, as without this.)
+  // The face of the full-width forms that only typing brings (its
+  // unicode-range says which) is left for the browser to fetch if they
+  // are typed.
   // The page's service worker keeps its files for playing offline; asked
   // for once the page has loaded, it takes nothing from the first frame.
-  $novelion__postset: 'document.fonts.forEach(function (face) { face.load().catch(function () {}); });'
+  $novelion__postset: 'document.fonts.forEach(function (face) {'
+    + ' if (face.unicodeRange == "U+0-10FFFF") face.load().catch(function () {}); });'
     + 'if (navigator.serviceWorker) addEventListener("load", function () {'
     + ' navigator.serviceWorker.register("novelion-sw.js").catch(function () {}); });',
 

@@ -1,10 +1,11 @@
 """The site's own texts, written once the program and the font are built:
 the page, its style sheet, its manifest and its service worker.
 
-    site.py SITE [--set NAME=VALUE]... [--template FILE.in]... [--file NAME]...
+    site.py SITE [--set NAME=VALUE]... [--set-file NAME=PATH]... [--template FILE.in]... [--file NAME]...
 
 Each template is written into SITE under its name less .in, its @NAME@s
-replaced by the values set and by NOVELION_VERSION, a digest of every
+replaced by the values set (or the text of the file set, for a value
+made as the site is built) and by NOVELION_VERSION, a digest of every
 template and every file named (files already in SITE: the program, the
 font, the icons). Every name the page loads carries the version (name?v=),
 so a browser that has kept one version's files is never given another's in
@@ -37,10 +38,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('site')
     parser.add_argument('--set', action='append', default=[])
+    parser.add_argument('--set-file', action='append', default=[])
     parser.add_argument('--template', action='append', default=[])
     parser.add_argument('--file', action='append', default=[])
     args = parser.parse_args()
     values = dict(setting.split('=', 1) for setting in args.set)
+    for setting in args.set_file:
+        name, path = setting.split('=', 1)
+        with open(path, encoding='utf-8') as source:
+            values[name] = source.read().strip()
 
     templates = {}
     for path in args.template:

@@ -10,6 +10,8 @@
 // every printable ASCII character (the digits, colon, blank and minus sign
 // of the game's own numbers and times among them) and, as a Japanese input
 // method types them, their full-width forms and the ideographic space.
+// With --texts, the tables' texts' characters alone: what the window draws
+// whatever the player types.
 
 #include "FormLayout.h"
 #include "HelpText.h"
@@ -65,15 +67,22 @@ void putUtf8(char32_t c)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace form;
+    const bool textsOnly = argc == 2 && std::string_view(argv[1]) == "--texts";
+    if (argc > 1 && !textsOnly) {
+        std::fputs("usage: novelion-characters [--texts]\n", stderr);
+        return 2;
+    }
     std::set<char32_t> characters;
-    for (char32_t c = 0x20; c < 0x7F; ++c)
-        characters.insert(c);
-    for (char32_t c = 0xFF01; c < 0xFF5F; ++c)
-        characters.insert(c);
-    characters.insert(U'\u3000');
+    if (!textsOnly) {
+        for (char32_t c = 0x20; c < 0x7F; ++c)
+            characters.insert(c);
+        for (char32_t c = 0xFF01; c < 0xFF5F; ++c)
+            characters.insert(c);
+        characters.insert(U'\u3000');
+    }
 
     bool ok = addCodePoints(kCaption, characters);
     for (const ButtonRow& button : kButtons)

@@ -137,4 +137,19 @@ await run({
     await game.key('Enter');
     await game.expectBoard(problem7Givens);
   },
+
+  // The full-width forms no text of the form has are a face of their own,
+  // which the page leaves unloaded until one is drawn. (Its file is asked
+  // for by the service worker too, which keeps every file of the page.)
+  async 'a full-width digit typed is drawn in the page\'s own font, loaded only then, and sets its problem'({ open }) {
+    const game = await open();
+    const typedFace = () => game.evaluate(() => [...document.fonts].filter(f => /U\+FF/i.test(f.unicodeRange)).map(f => f.status));
+    equal(await typedFace(), ['unloaded'], 'the face of the typed forms before any is typed');
+    await game.key('Control+a'); await game.type('３');
+    equal(await game.value('Text1'), '３', 'the box with the full-width digit');
+    check(await waitFor(async () => (await typedFace())[0] === 'loaded', { seconds: 10 }),
+      `the face of the typed forms once one is drawn: ${await typedFace()}`);
+    await game.key('Enter');
+    await game.expectBoard(givens);
+  },
 });

@@ -36,6 +36,11 @@ await run({
       const named = [...document.querySelectorAll('link[href], script[src]')].map(e => e.href || e.src).filter(own);
       const manifest = document.querySelector('link[rel="manifest"]')?.href;
       const icons = manifest ? (await (await fetch(manifest)).json()).icons.map(i => new URL(i.src, manifest).href) : [];
+      // The style sheet's fonts, the face of the typed forms among them,
+      // which the page draws only once they are typed.
+      const faces = [...document.styleSheets].filter(sheet => sheet.href && own(sheet.href)).flatMap(sheet =>
+        [...sheet.cssRules].filter(rule => rule instanceof CSSFontFaceRule).flatMap(rule =>
+          [...rule.style.getPropertyValue('src').matchAll(/url\("?([^")]+)"?\)/g)].map(m => new URL(m[1], sheet.href).href)));
       const version = [...new Set(named.map(url => new URL(url).searchParams.get('v')))];
       const loaded = performance.getEntriesByType('resource').map(e => e.name).filter(own);
       const worker = await Promise.race([navigator.serviceWorker.ready, new Promise(r => setTimeout(r, 30000))]);
@@ -45,7 +50,7 @@ await run({
         cookies: document.cookie, local: Object.keys(localStorage), session: Object.keys(sessionStorage),
         indexedDB: indexedDB.databases ? (await indexedDB.databases()).map(d => d.name) : [],
         version, worker: !!worker?.active, names, kept: kept.sort(),
-        files: [...new Set([new URL('./', location.href).href, ...named, ...icons])].sort(),
+        files: [...new Set([new URL('./', location.href).href, ...named, ...icons, ...faces])].sort(),
         loadedNotKept: loaded.filter(url => !kept.includes(url) && !url.endsWith('/novelion-sw.js')),
       };
     }, '/.novelion-test-');
