@@ -29,7 +29,7 @@ void ColourBox::registerClass(HINSTANCE instance)
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
     // No CS_DBLCLKS: a second press in quick succession is a press again.
-    type.lpfnWndProc = &ColourBox::procedure;
+    type.lpfnWndProc = &ownedWindowProcedure<ColourBox>;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.lpszClassName = kClass;
@@ -62,17 +62,6 @@ void ColourBox::setMarked(bool marked)
 }
 
 void ColourBox::setShown(bool shown) { ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE); }
-
-LRESULT CALLBACK ColourBox::procedure(HWND window, UINT message, WPARAM w, LPARAM l)
-{
-    if (message == WM_NCCREATE) {
-        auto* box = static_cast<ColourBox*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        box->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-    }
-    auto* box = reinterpret_cast<ColourBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return box ? box->handle(message, w, l) : DefWindowProcW(window, message, w, l);
-}
 
 LRESULT ColourBox::handle(UINT message, WPARAM w, LPARAM l)
 {

@@ -2,6 +2,8 @@
 
 #include "Colour.h"
 
+#include "OwnedWindow.h"
+
 #include <windows.h>
 
 namespace win32 {
@@ -52,7 +54,7 @@ public:
     void setShown(bool shown);
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    template <class Owner> friend LRESULT CALLBACK ownedWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void paint(HDC dc) const;
     void paintMark(HDC dc, const RECT& client, int key) const;

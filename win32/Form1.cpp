@@ -176,7 +176,7 @@ void Form1::registerClass(HINSTANCE instance)
 {
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
-    type.lpfnWndProc = &Form1::procedure;
+    type.lpfnWndProc = &ownedWindowProcedure<Form1>;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -561,17 +561,6 @@ bool Form1::key(HWND focus, const MSG& message)
         break;
     }
     return true;
-}
-
-LRESULT CALLBACK Form1::procedure(HWND window, UINT message, WPARAM w, LPARAM l)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handle(message, w, l) : DefWindowProcW(window, message, w, l);
 }
 
 LRESULT Form1::handle(UINT message, WPARAM w, LPARAM l)

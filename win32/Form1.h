@@ -4,6 +4,7 @@
 #include "ColourBox.h"
 #include "Fonts.h"
 #include "Narration.h"
+#include "OwnedWindow.h"
 
 #include "FormLayout.h"
 #include "FormModel.h"
@@ -46,7 +47,7 @@ public:
     void stopClockTimer() override;
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    template <class Owner> friend LRESULT CALLBACK ownedWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
 
     // ColourBox::Owner
