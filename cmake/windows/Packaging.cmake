@@ -51,11 +51,12 @@ add_custom_command(OUTPUT ${zip}
   DEPENDS novelion ${stage}/README.txt
   COMMENT "Packing novelion-${PROJECT_VERSION}-windows-x64.zip"
   VERBATIM)
+# The installer takes the folder the zip was packed from, program and all:
+# copying the program in for each of them, side by side, raced.
 add_custom_command(OUTPUT ${setup}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:novelion> ${stage}/novelion.exe
   COMMAND ${MAKENSIS} -V2 -NOCD ${CMAKE_CURRENT_BINARY_DIR}/windows/installer.nsi
   WORKING_DIRECTORY ${stage}
-  DEPENDS novelion ${CMAKE_CURRENT_BINARY_DIR}/windows/installer.nsi ${NOVELION_ICO}
+  DEPENDS ${zip} ${CMAKE_CURRENT_BINARY_DIR}/windows/installer.nsi ${NOVELION_ICO}
   COMMENT "Making novelion-setup.exe"
   VERBATIM)
 add_custom_target(novelion-packages ALL DEPENDS ${zip} ${setup})
