@@ -41,6 +41,11 @@ target_link_options(novelion-page PRIVATE
   -sINITIAL_MEMORY=1048576 -s${stack}=65536 -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main -sWASM_ASYNC_COMPILATION=0)
 set_property(TARGET novelion-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/library.js)
+# The site is written by Debian's own python, for which fontTools is
+# Debian's too; found before its first use, or a fresh build runs the
+# scripts by themselves.
+find_program(NOVELION_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(NOVELION_PYTHON3 python3 REQUIRED)
 add_custom_command(OUTPUT ${NOVELION_SITE}/novelion.js
   COMMAND ${NOVELION_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/program.py $<TARGET_FILE:novelion-page>
           $<TARGET_FILE_DIR:novelion-page>/novelion-runtime.wasm ${NOVELION_SITE}/novelion.js
@@ -56,9 +61,6 @@ set(NOVELION_WEB_FONT /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
 set(NOVELION_WEB_FONT_FAMILY "Novelion PGothic")
 option(NOVELION_WEB_FONT_WHOLE "Serve the Japanese font whole and unchanged, not cut down" OFF)
 cmake_path(GET NOVELION_WEB_FONT FILENAME NOVELION_WEB_FONT_FILE)
-# fontTools is Debian's, for Debian's own python.
-find_program(NOVELION_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
-find_program(NOVELION_PYTHON3 python3 REQUIRED)
 # The full-width forms that only typing draws have a face of their own
 # (NOVELION_TYPED_FONT_FILE, for the code points in typed-range.txt),
 # which the whole font serves too.
@@ -130,6 +132,12 @@ add_custom_command(OUTPUT ${texts}
           ${NOVELION_SITE}/${NOVELION_FONT_FILE} ${typed_range} ${NOVELION_SITE}/novelion.svg ${icons}
   VERBATIM)
 add_custom_target(novelion-site ALL DEPENDS ${texts})
+# The program and the font are made by their own targets, once: a file that
+# two targets make side by side is made twice at once.
+add_dependencies(novelion-site novelion-page-script)
+if(TARGET novelion-page-font)
+  add_dependencies(novelion-site novelion-page-font)
+endif()
 
 # What the site carries for what is in it: the game's licence, and the
 # font's with how it was made.
