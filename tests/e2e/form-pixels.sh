@@ -66,8 +66,11 @@ ink() { # IMAGE NAME OUT [SCALE]: that control's ink as a mask, from its ink's t
     left=$((left + inset)) top=$((top + inset)) width=$((width - 2 * inset)) height=$((height - 2 * inset))
   fi
   convert "$1" -crop "${width}x$height+$left+$top" +repage "$3.crop.png"
-  background=$(convert "$3.crop.png" -format %c histogram:info:- | sort -rn | head -n 1 |
-    grep -o '#[0-9A-Fa-f]\{6\}')
+  # The commonest colour. Read to its end: a reader that left after the
+  # first line would end sort's writing with SIGPIPE, now and then, and
+  # under pipefail that fails the test.
+  background=$(convert "$3.crop.png" -format %c histogram:info:- | sort -rn |
+    awk 'NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /^#/) { print substr($i, 1, 7); break } }')
   # The ink trimmed to its bounding box and laid at the top-left of a canvas
   # of the crop's size; a control with no ink at all trims to one pixel, of
   # which convert warns.
