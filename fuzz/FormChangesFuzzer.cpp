@@ -13,6 +13,7 @@
 // and its argument bytes: see play() below. Bytes missing at the end read
 // as 0. Every input starts with the form's Load.
 
+#include "FuzzInput.h"
 #include "FakeHost.h"
 #include "FormModel.h"
 #include "PuzzleBook.h"
@@ -26,30 +27,12 @@
 #include <string>
 
 using namespace form;
+using fuzz::Input;
 using game::CellIndex;
 using game::PaletteIndex;
 using Kind = KeyCommand::Kind;
 
 namespace {
-
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool atEnd() const { return next_ >= size_; }
-    std::uint8_t byte() { return atEnd() ? 0 : data_[next_++]; }
-    std::string text(std::size_t length)
-    {
-        const std::size_t n = std::min(length, size_ - std::min(next_, size_));
-        std::string t(reinterpret_cast<const char*>(data_ + next_), n);
-        next_ += n;
-        return t;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t next_ = 0;
-};
 
 int events = 0;
 

@@ -14,6 +14,7 @@
 // sanitizers: far too slow to repeat in every input that wants it, so the
 // games near the limit are played up once, checked tick by tick, and copied.
 
+#include "FuzzInput.h"
 #include "FakeHost.h"
 #include "GameModel.h"
 #include "PuzzleBook.h"
@@ -31,30 +32,12 @@
 #include <vector>
 
 using namespace game;
+using fuzz::Input;
 using fuzz::Observed;
 using fuzz::Operation;
 using Kind = Operation::Kind;
 
 namespace {
-
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool atEnd() const { return next_ >= size_; }
-    std::uint8_t byte() { return atEnd() ? 0 : data_[next_++]; }
-    std::string text(std::size_t length)
-    {
-        const std::size_t n = std::min(length, size_ - std::min(next_, size_));
-        std::string t(reinterpret_cast<const char*>(data_ + next_), n);
-        next_ += n;
-        return t;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t next_ = 0;
-};
 
 // The one host of every game here: a game copied from a snapshot keeps the
 // reference to the host it was built with.
